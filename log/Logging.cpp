@@ -85,8 +85,8 @@ void SizeRotationStrategy::rotate()
     for (int i = last; i >= 1; --i) {
         QFile::remove(name(i + 1));
         if (!QFile::rename(name(i), name(i + 1)))
-            reportToStandardError(QStringLiteral("Logger: could not rename backup ") + name(i) + QStringLiteral(" to ") +
-                                  name(i + 1));
+            reportToStandardError(QStringLiteral("Logger: could not rename backup ") + name(i) +
+                                  QStringLiteral(" to ") + name(i + 1));
     }
     if (QFile::exists(name(1)))
         QFile::remove(name(1));
@@ -124,6 +124,11 @@ void FileDestination::write(const QString& message, Level)
         m_outputStream.setDevice(&m_file);
         m_outputStream.setCodec("UTF-8");
     }
+    // A file that is not open loses the line. Writing to it would make the device raise a
+    // toolkit warning, which the launcher's message handler feeds back into the logger while
+    // this dispatch still holds the logger's mutex.
+    if (!m_file.isOpen())
+        return;
     m_outputStream << message << '\n';
     m_outputStream.flush();
 }
@@ -142,8 +147,7 @@ void FunctorDestination::write(const QString& message, Level level)
 
 } // namespace Logging
 
-Logging::DestinationPtr makeFileDestination(const QString& path, LogRotation rotation, qint64 maxSize,
-                                            int backupCount)
+Logging::DestinationPtr makeFileDestination(const QString& path, LogRotation rotation, qint64 maxSize, int backupCount)
 {
     if (rotation == LogRotation::Enabled) {
         auto strategy = QSharedPointer<Logging::SizeRotationStrategy>::create();
@@ -151,5 +155,6 @@ Logging::DestinationPtr makeFileDestination(const QString& path, LogRotation rot
         strategy->setBackupCount(backupCount);
         return Logging::DestinationPtr(new Logging::FileDestination(path, strategy));
     }
-    return Logging::DestinationPtr(new Logging::FileDestination(path, QSharedPointer<Logging::NullRotationStrategy>::create()));
+    return Logging::DestinationPtr(
+        new Logging::FileDestination(path, QSharedPointer<Logging::NullRotationStrategy>::create()));
 }

@@ -1,0 +1,160 @@
+#include "net/NetworkManager.h"
+
+#include <QNetworkAccessManager>
+#include <QtTest>
+
+// Pool rotation and the failure-counter rules, with a hand-driven clock instead of real waits.
+class tst_NetworkManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secureRotationWithoutFailures();
+    void failuresShrinkSecurePool_data();
+    void failuresShrinkSecurePool();
+    void quietTimeLowersCounterByOne();
+    void plainPoolHalvesCounterAfterQuiet();
+    void preconnectResetsCounter();
+    void formatsCdnInfo_data();
+    void formatsCdnInfo();
+};
+
+namespace {
+
+struct ManualClock
+{
+    qint64 now = 1000000;
+    NetworkManager::Clock function()
+    {
+        return [this] { return now; };
+    }
+};
+
+} // namespace
+
+void tst_NetworkManager::secureRotationWithoutFailures()
+{
+    ManualClock clock;
+    NetworkManager manager(nullptr, NetworkManager::defaultCdnInfoUrl(), clock.function());
+    manager.init(40, 1);
+
+    QList<QNetworkAccessManager*> seen;
+    for (int i = 0; i < 41; ++i)
+        seen.append(manager.nextSecureManager());
+    QCOMPARE(QSet<QNetworkAccessManager*>(seen.begin(), seen.begin() + 40).size(), 40);
+    QCOMPARE(seen.at(40), seen.at(0));
+    QCOMPARE(manager.effectiveSecureSize(), 40);
+}
+
+void tst_NetworkManager::failuresShrinkSecurePool_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("effectiveSize");
+
+    QTest::newRow("one failure") << 1 << 39;
+    QTest::newRow("39 failures") << 39 << 1;
+    QTest::newRow("45 failures") << 45 << 1;
+}
+
+void tst_NetworkManager::failuresShrinkSecurePool()
+{
+    QFETCH(int, failures);
+    QFETCH(int, effectiveSize);
+
+    ManualClock clock;
+    NetworkManager manager(nullptr, NetworkManager::defaultCdnInfoUrl(), clock.function());
+    manager.init(40, 1);
+    for (int i = 0; i < failures; ++i)
+        manager.reportFailure();
+    QVERIFY(manager.failureNoticed());
+
+    QSet<QNetworkAccessManager*> used;
+    for (int i = 0; i < 80; ++i)
+        used.insert(manager.nextSecureManager());
+    QCOMPARE(manager.effectiveSecureSize(), effectiveSize);
+    QCOMPARE(used.size(), effectiveSize);
+    QCOMPARE(NetworkManager::failureCount(), failures);
+}
+
+void tst_NetworkManager::quietTimeLowersCounterByOne()
+{
+    ManualClock clock;
+    NetworkManager manager(nullptr, NetworkManager::defaultCdnInfoUrl(), clock.function());
+    manager.init(40, 1);
+    for (int i = 0; i < 5; ++i)
+        manager.reportFailure();
+
+    clock.now += 20000; // exactly 20 s is not "more than"
+    manager.nextSecureManager();
+    QCOMPARE(NetworkManager::failureCount(), 5);
+
+    clock.now += 1000;
+    manager.nextSecureManager();
+    QCOMPARE(NetworkManager::failureCount(), 4);
+    QCOMPARE(manager.effectiveSecureSize(), 36);
+    manager.nextSecureManager();
+    QCOMPARE(NetworkManager::failureCount(), 3);
+
+    manager.reportFailure(); // a new failure restarts the quiet time
+    manager.nextSecureManager();
+    QCOMPARE(NetworkManager::failureCount(), 4);
+}
+
+void tst_NetworkManager::plainPoolHalvesCounterAfterQuiet()
+{
+    ManualClock clock;
+    NetworkManager manager(nullptr, NetworkManager::defaultCdnInfoUrl(), clock.function());
+    manager.init(40, 3);
+    for (int i = 0; i < 9; ++i)
+        manager.reportFailure();
+
+    QNetworkAccessManager* first = manager.nextPlainManager();
+    QCOMPARE(manager.nextPlainManager(), first); // 3 - 9 failures: one manager in rotation
+    QCOMPARE(NetworkManager::failureCount(), 9);
+
+    clock.now += 10001;
+    manager.nextPlainManager();
+    QCOMPARE(NetworkManager::failureCount(), 4);
+    manager.nextPlainManager();
+    QCOMPARE(NetworkManager::failureCount(), 2);
+    manager.nextPlainManager();
+    manager.nextPlainManager();
+    QCOMPARE(NetworkManager::failureCount(), 0);
+
+    QSet<QNetworkAccessManager*> used;
+    for (int i = 0; i < 6; ++i)
+        used.insert(manager.nextPlainManager());
+    QCOMPARE(used.size(), 3);
+}
+
+void tst_NetworkManager::preconnectResetsCounter()
+{
+    ManualClock clock;
+    NetworkManager manager(nullptr, NetworkManager::defaultCdnInfoUrl(), clock.function());
+    manager.init(2, 1);
+    manager.reportFailure();
+    manager.reportFailure();
+    manager.preconnect(QStringLiteral("http://127.0.0.1:9/autoupdate/"));
+    QCOMPARE(NetworkManager::failureCount(), 0);
+}
+
+void tst_NetworkManager::formatsCdnInfo_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("complete") << R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin","X":1})"
+                              << "edge-7(10.1.2.3),Berlin,Germany";
+    QTest::newRow("no city") << R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany"})"
+                             << "edge-7(10.1.2.3),,Germany";
+    QTest::newRow("not json") << "<html>" << "(),,";
+}
+
+void tst_NetworkManager::formatsCdnInfo()
+{
+    QFETCH(QString, json);
+    QTEST(FormatCdnInfo(json), "text");
+}
+
+QTEST_GUILESS_MAIN(tst_NetworkManager)
+#include "tst_NetworkManager.moc"
