@@ -371,6 +371,9 @@ void FileDownloader::onFinished()
         return;
     }
     m_reply = nullptr;
+    // The file is complete: a later Abort() has no transfer to take back.
+    m_reportedProgress = 0;
+    m_reportedWritten = 0;
     emit downloaded(this);
 }
 

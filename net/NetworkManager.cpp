@@ -163,20 +163,25 @@ void NetworkManager::onFinishedCDNInfo()
 void NetworkManager::onError(QNetworkReply::NetworkError eError)
 {
     LOG_ERROR() << "Error on CDN Info request " << NetworkErrorName(eError);
-    // The finished notification that follows finds no reply and reports an empty answer.
-    if (m_cdnReply) {
-        m_cdnReply->deleteLater();
-        m_cdnReply = nullptr;
-    }
+    failCdnRequest();
 }
 
 void NetworkManager::onSslErrors(QList<QSslError>)
 {
     LOG_ERROR() << "SSL Error on CDN Info request ";
-    if (m_cdnReply) {
-        m_cdnReply->deleteLater();
-        m_cdnReply = nullptr;
-    }
+    failCdnRequest();
+}
+
+void NetworkManager::failCdnRequest()
+{
+    // The reply may be destroyed before its own finished notification arrives, so the (empty) answer
+    // is reported here; the window then shows nothing.
+    if (!m_cdnReply)
+        return;
+    m_cdnReply->disconnect(this);
+    m_cdnReply->deleteLater();
+    m_cdnReply = nullptr;
+    emit onCDNInfoFinished(QString());
 }
 
 void NetworkManager::resetManagers(const QList<QNetworkAccessManager*>& pool)

@@ -56,6 +56,7 @@ private slots:
 private:
     qint64 millisecondsSinceLastFailure() const;
     void releaseCdnReply();
+    void failCdnRequest();
     void resetManagers(const QList<QNetworkAccessManager*>& pool);
 
     static QAtomicInt s_failureCount;

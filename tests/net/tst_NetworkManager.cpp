@@ -1,6 +1,9 @@
 #include "net/NetworkManager.h"
+#include "support/NginxServer.h"
+#include "support/TestCertificates.h"
 
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Pool rotation and the failure-counter rules, with a hand-driven clock instead of real waits.
@@ -17,6 +20,8 @@ private slots:
     void preconnectResetsCounter();
     void formatsCdnInfo_data();
     void formatsCdnInfo();
+    void requestsCdnInfo_data();
+    void requestsCdnInfo();
 };
 
 namespace {
@@ -154,6 +159,41 @@ void tst_NetworkManager::formatsCdnInfo()
 {
     QFETCH(QString, json);
     QTEST(FormatCdnInfo(json), "text");
+}
+
+void tst_NetworkManager::requestsCdnInfo_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("answer");
+
+    const QString record = R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin"})";
+    QTest::newRow("answered") << "/info/json" << record;
+    QTest::newRow("not found") << "/missing/json" << "";
+}
+
+void tst_NetworkManager::requestsCdnInfo()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, answer);
+
+    QString error;
+    const TestCertificates* certificates = TestCertificates::shared(&error);
+    QVERIFY2(certificates && trustCertificateAuthority(certificates->caCertPath(), &error), qPrintable(error));
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("info"));
+    QFile record(root.filePath("info/json"));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin"})");
+    record.close();
+    NginxServer nginx;
+    QVERIFY2(nginx.start(root.path(), &error), qPrintable(error));
+
+    NetworkManager manager(nullptr, nginx.httpsUrl(path));
+    manager.init(2, 1);
+    QSignalSpy finished(&manager, &NetworkManager::onCDNInfoFinished);
+    manager.requestCDNInfo();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toString(), answer);
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkManager)
