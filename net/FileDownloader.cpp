@@ -133,7 +133,7 @@ bool FileDownloader::openLocalFile()
     delete m_file;
     m_file = new QFile(m_localFilePath);
     if (m_file->exists()) {
-        if (m_file->open(QIODevice::Append)) {
+        if (m_file->open(QIODevice::Append | QIODevice::Unbuffered)) {
             m_resumeOffset = m_file->size();
             m_reportedProgress = m_resumeOffset;
             m_request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
@@ -142,7 +142,7 @@ bool FileDownloader::openLocalFile()
         }
         m_file->remove();
     }
-    if (m_file->open(QIODevice::ReadWrite))
+    if (m_file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
     delete m_file;
     m_file = nullptr;
@@ -171,11 +171,27 @@ void FileDownloader::Abort()
 
 void FileDownloader::armWatchdog()
 {
+    // Restarting a timer for every chunk is costly at loopback speeds: note the moment of activity
+    // instead and let the timer, when it fires, wait out whatever silence remains.
+    m_lastActivity.start();
     if (!m_timeoutTimer) {
         m_timeoutTimer = new QTimer(this);
-        connect(m_timeoutTimer, &QTimer::timeout, this, &FileDownloader::onTimeout);
+        m_timeoutTimer->setSingleShot(true);
+        connect(m_timeoutTimer, &QTimer::timeout, this, &FileDownloader::onWatchdog);
+        m_timeoutTimer->start(m_timeoutSeconds * 1000);
     }
-    m_timeoutTimer->start(m_timeoutSeconds * 1000);
+}
+
+void FileDownloader::onWatchdog()
+{
+    const qint64 silence = m_lastActivity.elapsed();
+    const qint64 interval = qint64(m_timeoutSeconds) * 1000;
+    if (silence < interval) {
+        m_timeoutTimer->start(int(interval - silence));
+        return;
+    }
+    m_timeoutTimer->start(int(interval));
+    onTimeout();
 }
 
 void FileDownloader::stopWatchdog()
@@ -209,7 +225,7 @@ bool FileDownloader::responseIsUsable() const
 void FileDownloader::onReadyRead()
 {
     if (m_timeoutTimer)
-        m_dataWasFlowing = (m_timeoutSeconds * 1000 - m_timeoutTimer->remainingTime()) < 100;
+        m_dataWasFlowing = m_lastActivity.elapsed() < 100;
     armWatchdog();
     onReply();
 

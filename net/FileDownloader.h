@@ -66,6 +66,7 @@ private slots:
     void onReadyRead();
     void onFinished();
     void onTimeout();
+    void onWatchdog();
     void onError(QNetworkReply::NetworkError eError);
     void onProgress(qint64 bytesReceived, qint64 bytesTotal);
 
@@ -98,6 +99,7 @@ private:
     qint64 m_reportedWritten = 0;
     qint64 m_lastReceived = 0;
     QElapsedTimer m_startTime;
+    QElapsedTimer m_lastActivity;
     QUrl m_url;
     QString m_localFilePath;
     QNetworkRequest m_request;
