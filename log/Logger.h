@@ -50,10 +50,14 @@ private:
     QDebug m_stream;
 };
 
+// The switch keeps the macro a single statement, so it nests safely under an unbraced if/else.
 #define VARDEN_LOG(lvl)                                                                                                \
-    if (Logger::instance().level() > (lvl)) {                                                                          \
-    } else                                                                                                             \
-        LogMessage(lvl).stream()
+    switch (0)                                                                                                         \
+    case 0:                                                                                                            \
+    default:                                                                                                           \
+        if (Logger::instance().level() > (lvl)) {                                                                      \
+        } else                                                                                                         \
+            LogMessage(lvl).stream()
 
 #define LOG_TRACE() VARDEN_LOG(Logging::Trace)
 #define LOG_DEBUG() VARDEN_LOG(Logging::Debug)

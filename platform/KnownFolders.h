@@ -14,4 +14,13 @@ std::string localAppDataFolder();
 // Linux: $XDG_CONFIG_HOME, or ~/.config, where the engine keeps the same data (below "unity3d").
 std::string localLowFolder();
 
+// Where the game engine keeps the per-user data of its games (below it: company/product).
+// Windows: LocalLow, or LocalAppData when LocalLow cannot be found. Linux: $XDG_CONFIG_HOME/unity3d,
+// or ~/.config/unity3d.
+std::string engineDataFolder();
+
+// Per-user configuration of programs. Windows: the known folder RoamingAppData. Linux:
+// $XDG_CONFIG_HOME, or ~/.config (the emulated registry lives below it, see RegistryKey.h).
+std::string userConfigFolder();
+
 } // namespace Platform

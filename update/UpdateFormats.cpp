@@ -51,7 +51,13 @@ bool refuseUnsafe(const char* parser, const QString& path)
 
 // Streams the file and hands every start element to onStart, which answers false to stop with failure.
 // The result is true only when the whole file was read without a reader error.
-enum class ReadResult { Ok, OpenFailed, Stopped, ReaderError };
+enum class ReadResult
+{
+    Ok,
+    OpenFailed,
+    Stopped,
+    ReaderError
+};
 ReadResult readStartElements(const QString& path, const std::function<bool(QXmlStreamReader&)>& onStart,
                              const std::function<void(QXmlStreamReader&)>& onEnd, QString& readerError)
 {
@@ -77,10 +83,9 @@ ReadResult readStartElements(const QString& path, const std::function<bool(QXmlS
 class ManifestReader
 {
 public:
-    ManifestReader(const QString& product, const QString& platform, UpdateTarget& target,
-                   QList<PatchEntry>& patchList, PatchIndex& patchIndex)
-        : m_product(product), m_platform(platform), m_target(target), m_patchList(patchList),
-          m_patchIndex(patchIndex)
+    ManifestReader(const QString& product, const QString& platform, UpdateTarget& target, QList<PatchEntry>& patchList,
+                   PatchIndex& patchIndex)
+        : m_product(product), m_platform(platform), m_target(target), m_patchList(patchList), m_patchIndex(patchIndex)
     {
     }
 

@@ -49,4 +49,15 @@ std::string localLowFolder()
     return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
+std::string engineDataFolder()
+{
+    const std::string config = userConfigFolder();
+    return config.empty() ? std::string() : config + "/unity3d";
+}
+
+std::string userConfigFolder()
+{
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
 } // namespace Platform

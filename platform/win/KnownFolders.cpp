@@ -40,4 +40,15 @@ std::string localLowFolder()
     return knownFolder(FOLDERID_LocalAppDataLow);
 }
 
+std::string engineDataFolder()
+{
+    const std::string localLow = localLowFolder();
+    return localLow.empty() ? localAppDataFolder() : localLow;
+}
+
+std::string userConfigFolder()
+{
+    return knownFolder(FOLDERID_RoamingAppData);
+}
+
 } // namespace Platform

@@ -33,6 +33,9 @@ class QTcpSocket;
 // the size give 206 and "Content-Range: bytes N-M/T"; N at or past the size gives 416 with "Content-Range:
 // bytes */T"; an empty body gives 200; any other form of the header is ignored (200). Connections are kept
 // alive between answers unless the answer has no Content-Length, is dropped or the request asked to close.
+//
+// Qt 5.15's client, seen from here: after an answer without Content-Length it sometimes sends the same request
+// once more on a new connection, so give such a path its own behaviour for all requests rather than for request n.
 class FaultServer : public QObject
 {
     Q_OBJECT

@@ -228,7 +228,9 @@ bool NginxServer::waitUntilListening(QString* error)
                          .arg(errorLog().trimmed());
             return false;
         }
-        if (accepts(m_httpPort) && accepts(m_httpsPort))
+        // nginx writes its pid file only after it has bound every port; before that a probe could reach another
+        // process holding a port (nginx itself keeps retrying a taken port for about two seconds).
+        if (pidFileWritten() && accepts(m_httpPort) && accepts(m_httpsPort))
             return true;
     }
     *error = QStringLiteral("nginx did not accept connections on ports %1 and %2 within %3 ms: %4")
@@ -237,6 +239,12 @@ bool NginxServer::waitUntilListening(QString* error)
                  .arg(kStartTimeoutMs)
                  .arg(errorLog().trimmed());
     return false;
+}
+
+bool NginxServer::pidFileWritten() const
+{
+    QFile file(prefixPath(QStringLiteral("nginx.pid")));
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == QByteArray::number(m_process->processId());
 }
 
 void NginxServer::stop()

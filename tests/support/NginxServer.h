@@ -69,6 +69,7 @@ private:
     bool startOnce(const QString& root, quint16 httpPort, quint16 httpsPort, QString* error);
     bool writeConfig(const QString& root, quint16 httpPort, quint16 httpsPort, QString* error) const;
     bool waitUntilListening(QString* error);
+    bool pidFileWritten() const;
     QList<qint64> workerPids() const;
     void killAll();
     QString prefixPath(const QString& name) const;

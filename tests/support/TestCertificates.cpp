@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -75,6 +76,21 @@ bool runOpenssl(const QStringList& arguments, QString* error)
     }
     return true;
 }
+
+// OpenSSL frees its per-thread state in an exit handler by default. Qt runs HTTPS transfers in a thread of the
+// QNetworkAccessManager, and QThread::wait() returns before that thread's own OpenSSL cleanup has run, so a test
+// that ends right after its last transfer sometimes died in exit with "double free or corruption". Asking
+// OpenSSL, before anything else initialises it, to skip that exit handler removes the race; the process memory
+// goes away with the process anyway. Qt loads the same libcrypto at run time, so the setting applies to it.
+void keepOpensslStateAtExit()
+{
+    using InitCrypto = int (*)(quint64 options, const void* settings);
+    const quint64 noAtExit = 0x00080000; // OPENSSL_INIT_NO_ATEXIT
+    QLibrary crypto(QStringLiteral("crypto"), 3);
+    if (auto init = reinterpret_cast<InitCrypto>(crypto.resolve("OPENSSL_init_crypto")))
+        init(noAtExit, nullptr);
+}
+Q_CONSTRUCTOR_FUNCTION(keepOpensslStateAtExit)
 
 } // namespace
 

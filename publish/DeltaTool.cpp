@@ -1,0 +1,60 @@
+#include "publish/DeltaTool.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// Files up to the default source window (64 MiB) need no option; larger sources get the window the
+// launcher itself uses on machines with little memory, so every match the encoder finds stays in reach.
+const qint64 DefaultSourceWindow = 64LL * 1024 * 1024;
+const qint64 LargeSourceWindow = 256LL * 1024 * 1024;
+
+} // namespace
+
+DeltaTool::DeltaTool(const QString& program) : m_program(program) {}
+
+bool DeltaTool::encode(const QString& oldPath, const QString& newPath, const QString& patchPath, QString& error) const
+{
+    QStringList arguments{"-e", "-f", "-A", "-D", "-S", "none"};
+    if (QFileInfo(oldPath).size() > DefaultSourceWindow)
+        arguments << "-B" << QString::number(LargeSourceWindow);
+    arguments << "-s" << oldPath << newPath << patchPath;
+    return run(arguments, error);
+}
+
+bool DeltaTool::decode(const QString& oldPath, const QString& patchPath, const QString& outputPath,
+                       QString& error) const
+{
+    return run({"-d", "-f", "-B", QString::number(LargeSourceWindow), "-s", oldPath, patchPath, outputPath}, error);
+}
+
+bool DeltaTool::isAvailable(QString& error) const
+{
+    return run({"-V"}, error);
+}
+
+bool DeltaTool::run(const QStringList& arguments, QString& error) const
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(m_program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        error = QStringLiteral("%1 could not be started: %2").arg(m_program, process.errorString());
+        return false;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1)) {
+        error = QStringLiteral("%1 did not finish: %2").arg(m_program, process.errorString());
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+        error = QStringLiteral("%1 %2 failed (exit code %3): %4")
+                    .arg(m_program, arguments.join(QLatin1Char(' ')))
+                    .arg(process.exitCode())
+                    .arg(output);
+        return false;
+    }
+    return true;
+}

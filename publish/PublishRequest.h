@@ -1,0 +1,54 @@
+#pragma once
+
+// What the studio asks the publisher to publish into an update tree.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct PublishVersion
+{
+    // Four dot-separated decimal numbers, "1.2.3.4".
+    QString version;
+    // The game folder of that version.
+    QString folder;
+};
+
+struct PublishRequest
+{
+    // The update tree: what the web server publishes below the autoupdate base.
+    QString outputFolder;
+    QString platform = QStringLiteral("win32");
+    QString product = QStringLiteral("vardenonline");
+    // Writes forceexplicitversion="True" on the game's fullinstall entry.
+    bool forceExplicitVersion = false;
+    // Oldest first; the last one is what the manifest offers.
+    QList<PublishVersion> versions;
+    // Index pairs into versions (from, to) with to after from; empty: every older version to the newest.
+    QList<QPair<int, int>> patchPairs;
+    // The launcher's installer and its version; both empty when the launcher is not published this time
+    // (the manifest then keeps the installer entry the tree's manifest already has).
+    QString installerFile;
+    QString installerVersion;
+    QString xdeltaProgram = QStringLiteral("xdelta3");
+    int compressionLevel = 6;
+};
+
+struct PublishSummary
+{
+    // The newest version: what a player installs.
+    int files = 0;
+    qint64 bytes = 0;
+    qint64 archiveBytes = 0;
+    // Work of this run over all versions.
+    int archivesWritten = 0;
+    int archivesReused = 0;
+    qint64 archiveBytesWritten = 0;
+    int patches = 0;
+    int patchesWritten = 0;
+    int patchesReused = 0;
+    qint64 patchBytes = 0;
+    qint64 elapsedMs = 0;
+    // Things the studio should know that do not stop publishing.
+    QStringList warnings;
+};

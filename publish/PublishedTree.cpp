@@ -1,0 +1,88 @@
+#include "publish/PublishedTree.h"
+
+#include "update/UpdateFormats.h"
+#include "util/FileHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const char PerFileFolder[] = "perfileupdate";
+
+QString patchKey(const QString& oldMd5, const QString& newMd5)
+{
+    return oldMd5 + QLatin1Char('>') + newMd5;
+}
+
+void addSorted(QStringList& list, const QString& path)
+{
+    if (!list.contains(path)) {
+        list.append(path);
+        list.sort();
+    }
+}
+
+} // namespace
+
+PublishedTree::PublishedTree(const QString& root) : m_root(QDir(root).absolutePath()) {}
+
+QString PublishedTree::absolutePath(const QString& treePath) const
+{
+    return JoinPath(m_root, treePath);
+}
+
+bool PublishedTree::exists(const QString& treePath) const
+{
+    const QFileInfo info(absolutePath(treePath));
+    return info.exists() || info.isSymLink();
+}
+
+void PublishedTree::scan()
+{
+    const QDir perFile(absolutePath(QLatin1String(PerFileFolder)));
+    const QStringList folders = perFile.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& folder : folders) {
+        const QString folderPath = QStringLiteral("%1/%2").arg(QLatin1String(PerFileFolder), folder);
+        const QStringList tocs =
+            QDir(absolutePath(folderPath)).entryList({QStringLiteral("toc_*.xml")}, QDir::Files, QDir::Name);
+        for (const QString& toc : tocs)
+            readToc(folderPath, toc);
+        if (QFileInfo(absolutePath(folderPath + QStringLiteral("/manifest.xml"))).isFile())
+            readPatchManifest(folderPath);
+    }
+}
+
+void PublishedTree::readToc(const QString& folderPath, const QString& fileName)
+{
+    FileMap files;
+    const QString tocPath = folderPath + QLatin1Char('/') + fileName;
+    if (!ParseToc(absolutePath(tocPath), files)) {
+        m_warnings.append(QStringLiteral("%1 could not be read; its archives are not reused").arg(tocPath));
+        return;
+    }
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+        addSorted(m_archivesByMd5[it->md5], JoinPath(folderPath, it.key()));
+}
+
+void PublishedTree::readPatchManifest(const QString& folderPath)
+{
+    QList<PatchManifestLine> lines;
+    const QString manifestPath = folderPath + QStringLiteral("/manifest.xml");
+    if (!ReadPatchManifest(absolutePath(manifestPath), lines)) {
+        m_warnings.append(QStringLiteral("%1 could not be read; its patches are not reused").arg(manifestPath));
+        return;
+    }
+    for (const PatchManifestLine& line : qAsConst(lines))
+        addSorted(m_patchesByMd5s[patchKey(line.md5, line.newMd5)], JoinPath(folderPath, line.patchFile) + ".zip");
+}
+
+QStringList PublishedTree::archivesWithContent(const QString& md5) const
+{
+    return m_archivesByMd5.value(md5);
+}
+
+QStringList PublishedTree::patchesBetween(const QString& oldMd5, const QString& newMd5) const
+{
+    return m_patchesByMd5s.value(patchKey(oldMd5, newMd5));
+}

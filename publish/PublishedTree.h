@@ -1,0 +1,40 @@
+#pragma once
+
+// What an existing update tree already holds, looked up by content so a new publish reuses archives and
+// patches instead of making them again. The tree's own tables of contents and patch manifests are the
+// index: they name every archive with the MD5 of its content and every patch with the MD5s it leads
+// from and to. Nothing found here is trusted: the publisher checks a candidate's content before it uses it.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class PublishedTree
+{
+public:
+    explicit PublishedTree(const QString& root);
+
+    // Reads every perfileupdate/*/toc_*.xml and perfileupdate/*/manifest.xml; unreadable ones are skipped
+    // (they add nothing to reuse) and noted in warnings().
+    void scan();
+
+    const QString& root() const { return m_root; }
+    QString absolutePath(const QString& treePath) const;
+    bool exists(const QString& treePath) const;
+
+    // Tree paths of per-file archives listed with this content MD5, in path order.
+    QStringList archivesWithContent(const QString& md5) const;
+    // Tree paths of patch archives listed as leading from oldMd5 to newMd5, in path order.
+    QStringList patchesBetween(const QString& oldMd5, const QString& newMd5) const;
+
+    const QStringList& warnings() const { return m_warnings; }
+
+private:
+    void readToc(const QString& folderPath, const QString& fileName);
+    void readPatchManifest(const QString& folderPath);
+
+    QString m_root;
+    QMap<QString, QStringList> m_archivesByMd5;
+    QMap<QString, QStringList> m_patchesByMd5s;
+    QStringList m_warnings;
+};

@@ -1,0 +1,553 @@
+// Extraction of the per-file archives: what lands where, the progress figures, the single-file rule,
+// aborting, every failure text, and that neither a damaged nor a hostile archive touches what is installed
+// or writes outside the target folder.
+
+#include "log/Logger.h"
+#include "update/Zip.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <zip.h>
+
+#include <atomic>
+
+namespace {
+
+class CaptureDestination : public Logging::Destination
+{
+public:
+    void write(const QString& message, Logging::Level) override { m_lines.append(message); }
+    bool isValid() override { return true; }
+    QString takeText()
+    {
+        const QString text = m_lines.join('\n');
+        m_lines.clear();
+        return text;
+    }
+
+private:
+    QStringList m_lines;
+};
+
+struct ArchiveEntry
+{
+    QString name;
+    QByteArray data;
+    bool folder = false;
+    bool stored = false;
+};
+
+// Writes the entries in order with libzip; names are stored exactly as given.
+bool writeArchive(const QString& path, const QList<ArchiveEntry>& entries)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive)
+        return false;
+    for (const ArchiveEntry& entry : entries) {
+        const QByteArray name = entry.name.toUtf8();
+        if (entry.folder) {
+            if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
+                return false;
+            continue;
+        }
+        zip_source_t* source =
+            zip_source_buffer(archive, entry.data.constData(), static_cast<zip_uint64_t>(entry.data.size()), 0);
+        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0)
+            return false;
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 0);
+    }
+    return zip_close(archive) == 0;
+}
+
+// Random bytes (they do not compress, so the archive is as large as the data) or compressible text.
+QByteArray makeData(int size, quint32 seed, bool compressible = false)
+{
+    QByteArray data;
+    data.reserve(size);
+    quint32 state = seed * 2654435761u + 1;
+    while (data.size() < size) {
+        state = state * 1664525u + 1013904223u;
+        if (compressible)
+            data += QByteArray("line ") + QByteArray::number(state % 1000) + '\n';
+        else
+            data += static_cast<char>(state >> 24);
+    }
+    data.truncate(size);
+    return data;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Every file and folder below root (hidden ones too, so a left-over temporary file shows), sorted.
+QStringList tree(const QString& root)
+{
+    QStringList paths;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(QDir(root).relativeFilePath(it.next()));
+    paths.sort();
+    return paths;
+}
+
+// Flips one bit halfway into the stored data of the archive's first entry (its sizes are in the local header).
+bool flipBitInFirstEntry(const QString& archivePath)
+{
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const auto le = [&bytes](int at, int count) {
+        quint32 value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes[at + i]);
+        return value;
+    };
+    const int offset = int(30 + le(26, 2) + le(28, 2) + le(18, 4) / 2);
+    bytes[offset] = static_cast<char>(bytes[offset] ^ 0x10);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+struct Outcome
+{
+    bool ok = false;
+    QString error;
+};
+
+Outcome extract(const QString& archivePath, const QString& target, const QString& singleFileName = QString())
+{
+    Outcome outcome;
+    outcome.error = QStringLiteral("untouched");
+    Zip zip(archivePath);
+    outcome.ok = zip.Extract(QDir(target), outcome.error, singleFileName);
+    return outcome;
+}
+
+const int Chunk = 1024 * 1024;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ArchiveEntry)
+
+class tst_Zip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void extractsAllEntries_data();
+    void extractsAllEntries();
+    void singleFileName_data();
+    void singleFileName();
+    void targetFolderOccupiedByFile();
+    void emptyArchive();
+    void replacesInstalledFile_data();
+    void replacesInstalledFile();
+    void abortStopsAtNextChunk_data();
+    void abortStopsAtNextChunk();
+    void failures_data();
+    void failures();
+    void damagedDataKeepsInstalledFile_data();
+    void damagedDataKeepsInstalledFile();
+    void unsafeEntryNames_data();
+    void unsafeEntryNames();
+    void parallelExtractions();
+
+private:
+    QSharedPointer<CaptureDestination> m_log = QSharedPointer<CaptureDestination>::create();
+};
+
+void tst_Zip::initTestCase()
+{
+    Logger::instance().addDestination(m_log);
+}
+
+void tst_Zip::extractsAllEntries_data()
+{
+    QTest::addColumn<bool>("zipCommand");
+    QTest::newRow("libzip writer") << false;
+    QTest::newRow("zip command") << true;
+}
+
+// Folders come from folder entries, every file lands under its own name with its content (the single file
+// name only applies to one-entry archives), and the progress figures add up to the archive's total.
+void tst_Zip::extractsAllEntries()
+{
+    QFETCH(bool, zipCommand);
+    QTemporaryDir dir;
+    const QMap<QString, QByteArray> files{
+        {"readme.txt", "hello\n"},
+        {"data/big.bin", makeData(Chunk * 5 / 2, 1)},
+        {"data/text.txt", makeData(300000, 2, true)},
+        {"data/sub/empty.txt", QByteArray()},
+        {"data/sub/deep.bin", makeData(4096, 3)},
+    };
+    const QString archive = dir.filePath("archive.zip");
+    if (zipCommand) {
+        const QString source = dir.filePath("source");
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QVERIFY(QDir().mkpath(QFileInfo(source + '/' + it.key()).path()));
+            QVERIFY(writeFile(source + '/' + it.key(), it.value()));
+        }
+        QProcess zip;
+        zip.setWorkingDirectory(source);
+        zip.start("zip", {"-q", "-r", archive, "."});
+        QVERIFY(zip.waitForFinished());
+        QCOMPARE(zip.exitCode(), 0);
+    } else {
+        QList<ArchiveEntry> entries{{"data/", {}, true}, {"data/sub/", {}, true}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            entries.append(ArchiveEntry{it.key(), it.value()});
+        QVERIFY(writeArchive(archive, entries));
+    }
+
+    const QString target = dir.filePath("target");
+    Zip zip(archive);
+    QSignalSpy progress(&zip, &Zip::progress);
+    QSignalSpy deltas(&zip, &Zip::deltaprogress);
+    QString error = QStringLiteral("untouched");
+    QVERIFY(zip.Extract(QDir(target), error, "ignored.bin"));
+    QCOMPARE(error, QStringLiteral("untouched"));
+
+    QCOMPARE(tree(target), QStringList({"data", "data/big.bin", "data/sub", "data/sub/deep.bin", "data/sub/empty.txt",
+                                        "data/text.txt", "readme.txt"}));
+    qint64 total = 0;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QCOMPARE(readAll(target + '/' + it.key()), it.value());
+        total += it.value().size();
+    }
+
+    QVERIFY(progress.count() >= 5);
+    QCOMPARE(deltas.count(), progress.count());
+    qint64 previous = 0;
+    qint64 deltaSum = 0;
+    for (int i = 0; i < progress.count(); ++i) {
+        const qint64 current = progress.at(i).at(0).toLongLong();
+        const qint64 delta = deltas.at(i).at(0).toLongLong();
+        QCOMPARE(progress.at(i).at(1).toLongLong(), total);
+        QCOMPARE(current - previous, delta);
+        QVERIFY(delta > 0 && delta <= Chunk);
+        QVERIFY(deltas.at(i).at(1).toLongLong() >= 0);
+        previous = current;
+        deltaSum += delta;
+    }
+    QCOMPARE(previous, total);
+    QCOMPARE(deltaSum, total);
+}
+
+void tst_Zip::singleFileName_data()
+{
+    QTest::addColumn<QList<ArchiveEntry>>("entries");
+    QTest::addColumn<QString>("singleFileName");
+    QTest::addColumn<QStringList>("expectedTree");
+    QTest::addColumn<QString>("contentPath");
+
+    const ArchiveEntry file{"inside.bin", "content"};
+    QTest::newRow("one entry, name given") << QList<ArchiveEntry>{file} << "game.exe" << QStringList{"game.exe"}
+                                           << "game.exe";
+    QTest::newRow("one entry, no name") << QList<ArchiveEntry>{file} << QString() << QStringList{"inside.bin"}
+                                        << "inside.bin";
+    QTest::newRow("one nested entry without folder entry")
+        << QList<ArchiveEntry>{{"data/level0.bin", "content"}} << "level0.bin" << QStringList{"level0.bin"}
+        << "level0.bin";
+    QTest::newRow("folder and file entry") << QList<ArchiveEntry>{{"dir/", {}, true}, {"dir/inside.bin", "content"}}
+                                           << "game.exe" << QStringList{"dir", "dir/inside.bin"} << "dir/inside.bin";
+}
+
+void tst_Zip::singleFileName()
+{
+    QFETCH(QList<ArchiveEntry>, entries);
+    QFETCH(QString, singleFileName);
+    QFETCH(QStringList, expectedTree);
+    QFETCH(QString, contentPath);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    QVERIFY(writeArchive(archive, entries));
+    const QString target = dir.filePath("target");
+    const Outcome outcome = extract(archive, target, singleFileName);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(tree(target), expectedTree);
+    QCOMPARE(readAll(target + '/' + contentPath), QByteArray("content"));
+}
+
+void tst_Zip::targetFolderOccupiedByFile()
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    QVERIFY(writeArchive(archive, {{"x.txt", "x"}}));
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target, "a plain file where the folder belongs"));
+    const Outcome outcome = extract(archive, target);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(readAll(target + "/x.txt"), QByteArray("x"));
+}
+
+void tst_Zip::emptyArchive()
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("empty.zip");
+    // End-of-central-directory record only: libzip writes no file for an archive without entries.
+    QVERIFY(writeFile(archive, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')));
+    Zip zip(archive);
+    QSignalSpy progress(&zip, &Zip::progress);
+    QSignalSpy deltas(&zip, &Zip::deltaprogress);
+    QString error;
+    QVERIFY(zip.Extract(QDir(dir.filePath("target")), error, "name.bin"));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(deltas.count(), 0);
+    QCOMPARE(tree(dir.filePath("target")), QStringList());
+}
+
+void tst_Zip::replacesInstalledFile_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void tst_Zip::replacesInstalledFile()
+{
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    const QByteArray content = makeData(Chunk + 100, 7);
+    QVERIFY(writeArchive(archive, {{"game.dat", content}}));
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + "/game.dat", "old installed content"));
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(target + "/game.dat", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const Outcome outcome = extract(archive, target, "game.dat");
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(tree(target), QStringList{"game.dat"});
+    QCOMPARE(readAll(target + "/game.dat"), content);
+}
+
+void tst_Zip::abortStopsAtNextChunk_data()
+{
+    QTest::addColumn<int>("chunksBeforeAbort");
+    QTest::newRow("set before extracting") << 0;
+    QTest::newRow("set after the first chunk") << 1;
+    QTest::newRow("set after the third chunk") << 3;
+}
+
+// An abort ends the extraction with the entry's failure text; the installed file stays as it was.
+void tst_Zip::abortStopsAtNextChunk()
+{
+    QFETCH(int, chunksBeforeAbort);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("big.zip");
+    QVERIFY(writeArchive(archive, {{"big.bin", makeData(Chunk * 5, 9)}}));
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + "/big.bin", "installed"));
+
+    std::atomic<bool> abortFlag{chunksBeforeAbort == 0};
+    Zip zip(archive);
+    zip.SetAbortFlag(&abortFlag);
+    QSignalSpy progress(&zip, &Zip::progress);
+    connect(&zip, &Zip::progress, this, [&](qint64, qint64) {
+        if (progress.count() >= chunksBeforeAbort)
+            abortFlag = true;
+    });
+    QString error;
+    QVERIFY(!zip.Extract(QDir(target), error, "big.bin"));
+    QCOMPARE(error, QStringLiteral("failed to unzip file big.bin"));
+    QCOMPARE(progress.count(), chunksBeforeAbort);
+    QCOMPARE(tree(target), QStringList{"big.bin"});
+    QCOMPARE(readAll(target + "/big.bin"), QByteArray("installed"));
+}
+
+enum class Failure
+{
+    MissingArchive,
+    NotAZip,
+    TruncatedArchive,
+    SecondExtract,
+    TargetBelowFile,
+    FolderEntryBlocked,
+    FileWithoutFolderEntry,
+};
+Q_DECLARE_METATYPE(Failure)
+
+void tst_Zip::failures_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("expectedError"); // {archive} and {target} stand for the paths
+    QTest::addColumn<QStringList>("expectedTree");
+
+    QTest::newRow("missing archive") << Failure::MissingArchive << "could not open zip file {archive}"
+                                     << QStringList();
+    QTest::newRow("not a zip") << Failure::NotAZip << "could not open zip file {archive}" << QStringList();
+    QTest::newRow("truncated archive") << Failure::TruncatedArchive << "could not open zip file {archive}"
+                                       << QStringList();
+    QTest::newRow("second extract") << Failure::SecondExtract << "could not open zip file {archive}"
+                                    << QStringList{"a.txt"};
+    QTest::newRow("target below a file") << Failure::TargetBelowFile << "could not create dir {target}"
+                                         << QStringList();
+    QTest::newRow("folder entry blocked by a file")
+        << Failure::FolderEntryBlocked << "could not create dir sub/" << QStringList{"sub"};
+    QTest::newRow("file without its folder entry")
+        << Failure::FileWithoutFolderEntry << "failed to unzip file dir/b.txt" << QStringList{"a.txt"};
+}
+
+void tst_Zip::failures()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, expectedError);
+    QFETCH(QStringList, expectedTree);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("archive.zip");
+    QString target = dir.filePath("target");
+    QList<ArchiveEntry> entries{{"a.txt", "a"}};
+    if (failure == Failure::FolderEntryBlocked)
+        entries = {{"sub/", {}, true}, {"sub/x.txt", "x"}};
+    if (failure == Failure::FileWithoutFolderEntry)
+        entries.append(ArchiveEntry{"dir/b.txt", "b"});
+    if (failure != Failure::MissingArchive)
+        QVERIFY(writeArchive(archive, entries));
+
+    if (failure == Failure::NotAZip)
+        QVERIFY(writeFile(archive, "this is plain text, long enough to look for a zip directory in it\n"));
+    if (failure == Failure::TruncatedArchive)
+        QVERIFY(QFile::resize(archive, QFileInfo(archive).size() - 30));
+    if (failure == Failure::TargetBelowFile) {
+        QVERIFY(writeFile(dir.filePath("blocker"), "file"));
+        target = dir.filePath("blocker/target");
+    }
+    if (failure == Failure::FolderEntryBlocked) {
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(writeFile(target + "/sub", "file"));
+    }
+
+    Zip zip(archive);
+    QString error;
+    if (failure == Failure::SecondExtract)
+        QVERIFY(zip.Extract(QDir(target), error));
+    QVERIFY(!zip.Extract(QDir(target), error));
+    expectedError.replace("{archive}", archive).replace("{target}", target);
+    QCOMPARE(error, expectedError);
+    QCOMPARE(tree(target), expectedTree);
+}
+
+void tst_Zip::damagedDataKeepsInstalledFile_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("logged");
+    // Stored data inflates fine, so only libzip's CRC check can catch the flipped bit.
+    QTest::newRow("stored entry") << true << "CRC error";
+    QTest::newRow("deflated entry") << false << "could not inflate";
+}
+
+void tst_Zip::damagedDataKeepsInstalledFile()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("archive.zip");
+    const QByteArray content = makeData(200000, 11, true);
+    QVERIFY(writeArchive(archive, {{"game.dat", content, false, stored}}));
+    QVERIFY(flipBitInFirstEntry(archive));
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + "/game.dat", "installed"));
+
+    m_log->takeText();
+    const Outcome outcome = extract(archive, target, "game.dat");
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, QStringLiteral("failed to unzip file game.dat"));
+    const QString log = m_log->takeText();
+    QVERIFY2(log.contains(logged), qPrintable(log));
+    QCOMPARE(tree(target), QStringList{"game.dat"});
+    QCOMPARE(readAll(target + "/game.dat"), QByteArray("installed"));
+}
+
+void tst_Zip::unsafeEntryNames_data()
+{
+    QTest::addColumn<QString>("name"); // {outside} stands for an absolute path beside the target folder
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("alone");
+
+    QTest::newRow("parent") << "../evil" << false << false;
+    QTest::newRow("parent after a folder") << "a/../../evil" << false << false;
+    QTest::newRow("parent, backslash") << "..\\evil" << false << false;
+    QTest::newRow("parent after a folder, backslashes") << "a\\..\\..\\evil" << false << false;
+    QTest::newRow("absolute") << "{outside}/evil" << false << false;
+    QTest::newRow("absolute, backslash") << "\\evil" << false << false;
+    QTest::newRow("drive relative") << "C:evil" << false << false;
+    QTest::newRow("drive absolute") << "C:/evil" << false << false;
+    QTest::newRow("parent folder entry") << "../evildir/" << true << false;
+    QTest::newRow("absolute folder entry") << "{outside}/evildir/" << true << false;
+    QTest::newRow("one entry with a single file name") << "../evil" << false << true;
+}
+
+// A hostile name fails the whole archive before anything is written, inside or outside the target.
+void tst_Zip::unsafeEntryNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, alone);
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(outside));
+    name.replace("{outside}", outside);
+    QList<ArchiveEntry> entries;
+    if (!alone)
+        entries = {{"safe/", {}, true}, {"safe/good.txt", "good"}};
+    entries.append(ArchiveEntry{name, folder ? QByteArray() : QByteArray("evil"), folder});
+    const QString archive = dir.filePath("archive.zip");
+    QVERIFY(writeArchive(archive, entries));
+
+    const QString target = dir.filePath("target");
+    const Outcome outcome = extract(archive, target, alone ? "game.dat" : QString());
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, QStringLiteral("failed to unzip file ") + name);
+    QCOMPARE(tree(dir.path()), QStringList({"archive.zip", "outside", "target"}));
+}
+
+// One Zip per pool task, as the file updater runs them.
+void tst_Zip::parallelExtractions()
+{
+    QTemporaryDir dir;
+    const int count = 6;
+    QList<QByteArray> contents;
+    for (int i = 0; i < count; ++i) {
+        contents.append(makeData(Chunk * 2 + i * 1000, 20 + i));
+        QVERIFY(writeArchive(dir.filePath(QString("%1.zip").arg(i)), {{"entry.bin", contents.last()}}));
+    }
+    QList<QFuture<QString>> tasks;
+    for (int i = 0; i < count; ++i) {
+        tasks.append(QtConcurrent::run([&dir, i] {
+            const Outcome outcome =
+                extract(dir.filePath(QString("%1.zip").arg(i)), dir.filePath(QString("target%1").arg(i)), "file.bin");
+            return outcome.ok ? QString() : outcome.error;
+        }));
+    }
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(tasks[i].result(), QString());
+        QCOMPARE(readAll(dir.filePath(QString("target%1/file.bin").arg(i))), contents.at(i));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Zip)
+#include "tst_Zip.moc"

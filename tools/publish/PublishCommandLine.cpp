@@ -1,0 +1,93 @@
+#include "PublishCommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const char Description[] =
+    "Publishes game versions as a static update tree for the Varden Online launcher.\n"
+    "\n"
+    "Each VERSION=FOLDER names a game version (four numbers, e.g. 1.2.3.4) and its game folder; give them\n"
+    "oldest first. The newest becomes the version the manifest offers, with delta patches from every older\n"
+    "one. The tree receives:\n"
+    "  manifest.xml                                   the game and launcher versions and the patches\n"
+    "  perfileupdate/<platform>_<release>/toc_<platform>.xml and <file>.zip per game file\n"
+    "  perfileupdate/<patch>/manifest.xml and <file>.xdelta.zip per patched file\n"
+    "  installer/<release>/<installer file>          with --installer\n"
+    "A version.txt naming the release is added to each version when its folder has none; the game folders\n"
+    "are only read. Publishing into an existing tree reuses its archives and patches; a file already\n"
+    "published is never replaced with other content. Nothing in the tree changes unless the whole run\n"
+    "succeeds, and the manifest is replaced last.";
+
+} // namespace
+
+PublishCommandLine::PublishCommandLine()
+{
+    const auto option = [this](const char* name, const char* description, const char* valueName = nullptr,
+                               const char* defaultValue = nullptr) {
+        QCommandLineOption entry{QString::fromLatin1(name), QString::fromLatin1(description)};
+        if (valueName)
+            entry.setValueName(QLatin1String(valueName));
+        if (defaultValue)
+            entry.setDefaultValue(QLatin1String(defaultValue));
+        m_parser.addOption(entry);
+    };
+    m_parser.setApplicationDescription(QLatin1String(Description));
+    option("out", "The update tree to publish into (created when missing).", "TREE");
+    option("platform", "Platform name (default win32).", "PLATFORM", "win32");
+    option("product", "Game product name (default vardenonline).", "PRODUCT", "vardenonline");
+    option("force-explicit-version",
+           "Make the launcher update on any version difference, older or newer (forceexplicitversion=\"True\").");
+    option("installer", "The launcher's installer to publish.", "FILE");
+    option("installer-version", "Version of the installer (four numbers).", "V");
+    option("xdelta", "The xdelta3 program (default: xdelta3 from PATH).", "PROGRAM", "xdelta3");
+    m_parser.addHelpOption();
+    m_parser.addVersionOption();
+    m_parser.addPositionalArgument(QStringLiteral("VERSION=FOLDER"),
+                                   QStringLiteral("A game version and its folder, oldest first."),
+                                   QStringLiteral("VERSION=FOLDER [VERSION=FOLDER ...]"));
+}
+
+PublishCommandLine::Result PublishCommandLine::parse(const QStringList& arguments)
+{
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return Result::Invalid;
+    }
+    if (m_parser.isSet(QStringLiteral("help")))
+        return Result::ShowHelp;
+    if (m_parser.isSet(QStringLiteral("version")))
+        return Result::ShowVersion;
+
+    m_request = PublishRequest();
+    m_request.outputFolder = m_parser.value(QStringLiteral("out"));
+    m_request.platform = m_parser.value(QStringLiteral("platform"));
+    m_request.product = m_parser.value(QStringLiteral("product"));
+    m_request.forceExplicitVersion = m_parser.isSet(QStringLiteral("force-explicit-version"));
+    m_request.installerFile = m_parser.value(QStringLiteral("installer"));
+    m_request.installerVersion = m_parser.value(QStringLiteral("installer-version"));
+    m_request.xdeltaProgram = m_parser.value(QStringLiteral("xdelta"));
+    if (m_request.outputFolder.isEmpty()) {
+        m_error = QStringLiteral("--out TREE is missing");
+        return Result::Invalid;
+    }
+    const QStringList positional = m_parser.positionalArguments();
+    if (positional.isEmpty()) {
+        m_error = QStringLiteral("no VERSION=FOLDER given");
+        return Result::Invalid;
+    }
+    for (const QString& argument : positional) {
+        const int equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0 || equals == argument.size() - 1) {
+            m_error = QStringLiteral("\"%1\" is not VERSION=FOLDER").arg(argument);
+            return Result::Invalid;
+        }
+        m_request.versions.append(PublishVersion{argument.left(equals), argument.mid(equals + 1)});
+    }
+    return Result::Publish;
+}
+
+QString PublishCommandLine::helpText() const
+{
+    return m_parser.helpText();
+}

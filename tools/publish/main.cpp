@@ -1,0 +1,102 @@
+// varden-publish: turns game version folders into the static update tree the launcher reads.
+
+#include "PublishCommandLine.h"
+#include "publish/Publisher.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int ExitPublishFailed = 1;
+const int ExitUsage = 2;
+const qint64 ProgressIntervalMs = 1000;
+
+QString mebibytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+// One line per phase start, then at most one a second, and one when the phase ends; plain lines read
+// well on a terminal and in a CI log alike.
+class ProgressPrinter
+{
+public:
+    void operator()(const PublishProgress& progress) const
+    {
+        State& state = *m_state;
+        const bool newPhase = progress.phase != state.phase;
+        if (!newPhase && !progress.finished && state.clock.elapsed() < ProgressIntervalMs)
+            return;
+        if (newPhase && progress.total == 0 && progress.finished)
+            return;
+        state.phase = progress.phase;
+        state.clock.start();
+        const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
+        state.err << progress.phase << ": " << percent << "% (" << mebibytes(progress.done) << " of "
+                  << mebibytes(progress.total) << ")" << Qt::endl;
+    }
+
+private:
+    struct State
+    {
+        QTextStream err{stderr};
+        QString phase;
+        QElapsedTimer clock;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+void printSummary(const PublishSummary& summary)
+{
+    QTextStream out(stdout);
+    for (const QString& warning : summary.warnings)
+        QTextStream(stderr) << "varden-publish: warning: " << warning << Qt::endl;
+    out << "Published " << summary.files << " files, " << mebibytes(summary.bytes) << " (archives "
+        << mebibytes(summary.archiveBytes) << ")" << Qt::endl;
+    out << "Archives: " << summary.archivesWritten << " written (" << mebibytes(summary.archiveBytesWritten) << "), "
+        << summary.archivesReused << " reused" << Qt::endl;
+    out << "Patches: " << summary.patches << " (" << mebibytes(summary.patchBytes) << "), " << summary.patchesWritten
+        << " written, " << summary.patchesReused << " reused" << Qt::endl;
+    out << "Time: " << QString::number(summary.elapsedMs / 1000.0, 'f', 1) << " s" << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varden-publish"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARDEN_VERSION));
+
+    PublishCommandLine commandLine;
+    switch (commandLine.parse(QCoreApplication::arguments())) {
+    case PublishCommandLine::Result::ShowHelp:
+        QTextStream(stdout) << commandLine.helpText();
+        return 0;
+    case PublishCommandLine::Result::ShowVersion:
+        QTextStream(stdout) << "varden-publish " << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    case PublishCommandLine::Result::Invalid:
+        QTextStream(stderr) << "varden-publish: " << commandLine.error() << "\nTry varden-publish --help." << Qt::endl;
+        return ExitUsage;
+    case PublishCommandLine::Result::Publish:
+        break;
+    }
+
+    Publisher publisher(commandLine.request());
+    publisher.setProgressCallback(ProgressPrinter());
+    PublishSummary summary;
+    QString error;
+    if (!publisher.publish(summary, error)) {
+        QTextStream(stderr) << "varden-publish: error: " << error << "\nNothing was changed in "
+                            << commandLine.request().outputFolder << "." << Qt::endl;
+        return ExitPublishFailed;
+    }
+    printSummary(summary);
+    return 0;
+}

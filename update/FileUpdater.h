@@ -1,0 +1,149 @@
+#pragma once
+
+// Brings a game folder to what a table of contents says, file by file.
+//
+// The check (StartCheck) compares every installed file with its record on the global thread pool, in
+// chunks, and reports checkComplete with the byte totals; the update (StartUpdate) then downloads each
+// differing file's per-file archive (or its delta patch) with up to 50 FileDownloaders at a time,
+// extracts it over the installed file or applies the patch with xdelta3 on a pool thread, verifies
+// patched files by MD5, and falls back to the full archive when a patch fails. complete() or error()
+// ends an update.
+//
+// Lives on the main thread; its public functions are called there. Pool tasks report through queued
+// signals. Stop() cancels everything and returns only when no task of this updater runs any more.
+// An extracted or patched file only ever replaces the installed one once it is complete and verified.
+
+#include <QFuture>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+
+class FileDownloader;
+class NetworkManager;
+
+class FileUpdater : public QObject
+{
+    Q_OBJECT
+public:
+    enum UpdateKind { NoUpdate = 0, PatchUpdate = 1, FullUpdate = 2 };
+    enum Reason { Same = 0, NewFile = 1, SizeChanged = 2, ChecksumChanged = 3 };
+
+    struct FileInfo
+    {
+        QString localArchivePath; // game folder + table-of-contents path (ends in ".zip")
+        QString folder;           // folder part of the table-of-contents path, empty at the top level
+        QString url;              // per-file archive
+        qint64 fileSize = 0;
+        qint64 compressedSize = 0;
+        QString md5;
+        QString patchUrl; // empty when no patch leads to this file
+        qint64 patchSize = 0;
+        QString patchMd5; // MD5 of the installed file the patch applies to
+        int updateKind = NoUpdate;
+        int reason = Same;
+    };
+
+    struct UpdateInfoSizes
+    {
+        qint64 bytesToUpdate = 0;
+        qint64 bytesToDownload = 0;
+    };
+
+    explicit FileUpdater(QObject* parent = nullptr);
+    ~FileUpdater() override;
+
+    void AddFile(const FileInfo& file);
+    void Setup(NetworkManager* networkManager, const QByteArray& sessionTicket, const QString& temporaryFolder,
+               const QStringList& fingerprints, const QString& autoupdateBase);
+    // xdelta3 beside the launcher by default; tests and tools may name another program.
+    void SetPatchProgram(const QString& program) { m_patchProgram = program; }
+    void SetMaxParallelDownloads(int count) { m_maxParallelDownloads = count; }
+
+    void StartCheck(bool fullCheck);
+    void StartUpdate();
+    bool IsBusy() const { return m_checking || m_updating; }
+    void Stop();
+
+    QList<FileInfo> FilesToUpdate() const;
+
+    // Steps of an update task, run on pool threads.
+    bool UnzipFile(const QString& source, const QString& target, QString& error);
+    bool PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error);
+
+    static QString ReasonName(int reason);
+    // The program a patch is applied with: xdelta3 in the launcher's own folder.
+    static QString DefaultPatchProgram();
+
+signals:
+    void internalCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload);
+    void checkComplete(qint64 bytesToUpdate, qint64 bytesToDownload);
+    void checkProgress(QString msg, qint64 bytesChecked);
+    void progress(qint64 bytesReceived, qint64 bytesTotal, qint64 bytesPerSecond);
+    void complete();
+    void error(QString sError, QNetworkReply::NetworkError eError);
+    void internalPatchFileFailed(QString patchFileName, QString sError);
+    void internalUnzipFileFailed(QString patchFileName, QString sError);
+    void internalPatchFileComplete(QString patchFileName);
+    void patchFileFailed(qint64 fullDownloadByteSize);
+    void downloadProgress(qint64 bytesReceived);
+    void patchProgress(qint64 bytesReceived);
+    void extractProgress(qint64 bytesReceived);
+
+private slots:
+    void OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload);
+    void OnDownloadPatchFileComplete(FileDownloader* pFileDownloader);
+    void AbortUpdate();
+    void OnDownloadLatestFileError(QNetworkReply* pReply, QNetworkReply::NetworkError eError, QString sOptionalError);
+    void OnDownloadLatestFileSslError(QString error);
+    void OnDownloadProgress(qint64 bytesReceived, qint64 bytesPerSecond);
+    void OnExtractProgress(qint64 bytesReceived, qint64 bytesPerSecond);
+    void OnPatchFileFailed(QString patchFileName, QString error);
+    void OnUnzipFileFailed(QString patchFileName, QString error);
+    void OnPatchFileComplete(QString patchFileName);
+
+private:
+    struct Updating
+    {
+        FileInfo file;
+        FileDownloader* downloader = nullptr;
+    };
+
+    UpdateInfoSizes CheckFiles(QList<FileInfo> chunk);
+    int CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
+                  int& reason);
+    QString md5WithProgress(const QString& path, const QString& name, bool& aborted);
+    void CollectCheckResults();
+    void CheckRemainingFileUpdates();
+    void StartNextDownloads(int limit);
+    QString downloadPathFor(const FileInfo& file, const QString& source) const;
+    QString UpdateFile(const QString& md5, const QString& archive, const QString& localArchivePath, bool isPatch);
+    void connectInternalSignals();
+    void disconnectInternalSignals();
+    void releaseDownloader(FileDownloader* downloader);
+    void failUpdate(const QString& message, QNetworkReply::NetworkError code);
+
+    NetworkManager* m_networkManager = nullptr;
+    QList<FileInfo> m_filesToCheck;
+    QList<FileInfo> m_filesToUpdate;
+    QMap<QString, Updating> m_filesUpdating;
+    QStringList m_fingerprints;
+    QList<QFuture<UpdateInfoSizes>> m_checkTasks;
+    QFuture<void> m_collectorTask;
+    mutable QMutex m_mutex;
+    std::atomic<bool> m_checking{false};
+    std::atomic<bool> m_updating{false};
+    std::atomic<bool> m_abortRequested{false};
+    int m_nextFileIndex = 0;
+    int m_maxParallelDownloads = 50;
+    bool m_fullCheck = true;
+    QString m_temporaryFolder;
+    QString m_autoupdateBase;
+    QByteArray m_sessionTicket;
+    QList<QFuture<QString>> m_updateTasks;
+    QString m_patchProgram;
+};

@@ -1,0 +1,98 @@
+// Applying a delta patch with xdelta3 (FileUpdater::PatchFile), on a pool thread.
+
+#include "update/FileUpdater.h"
+
+#include "log/Logger.h"
+#include "update/XdeltaProgress.h"
+#include "util/FileHelpers.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+constexpr int kPollMilliseconds = 5;
+constexpr qint64 kPatchTimeLimitMs = 300000;
+
+QStringList patchArguments(const QString& target, const QString& patchFile, const QString& newFile)
+{
+    const quint64 window = TotalPhysicalMemory() > 1073741824ULL ? 536870912ULL : 268435456ULL;
+    return {QStringLiteral("-v"), QStringLiteral("-d"), QStringLiteral("-f"), QStringLiteral("-B"),
+            QString::number(window), QStringLiteral("-s"), target, patchFile, newFile};
+}
+
+} // namespace
+
+bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error)
+{
+    const QString newFile = target + QStringLiteral(".newpatched");
+    const QStringList arguments = patchArguments(target, patchFile, newFile);
+    LOG_DEBUG() << m_patchProgram + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+
+    QProcess xdelta;
+    // xdelta3 writes its progress to standard error on Linux and to standard output on Windows.
+    xdelta.setProcessChannelMode(QProcess::MergedChannels);
+    xdelta.start(m_patchProgram, arguments);
+    QElapsedTimer clock;
+    clock.start();
+    XdeltaProgress progressReader;
+    QString lastOutput;
+    auto readProgress = [&] {
+        const QString output = QString::fromLocal8Bit(xdelta.readAll());
+        if (output.isEmpty())
+            return;
+        lastOutput = output;
+        const qint64 delta = progressReader.consume(output);
+        if (delta != 0) {
+            emit progress(delta, 0, 0);
+            emit patchProgress(delta);
+        }
+    };
+    xdelta.waitForFinished(kPollMilliseconds);
+    while (xdelta.state() != QProcess::NotRunning) {
+        if (xdelta.waitForReadyRead(kPollMilliseconds) || xdelta.bytesAvailable() > 0)
+            readProgress();
+        if (clock.elapsed() > kPatchTimeLimitMs) {
+            xdelta.kill();
+            xdelta.waitForFinished();
+            error = QStringLiteral("error waiting for xdelta tool ") + xdelta.errorString();
+            return false;
+        }
+        if (m_abortRequested) {
+            xdelta.kill();
+            xdelta.waitForFinished();
+            error = QStringLiteral("User abort");
+            return false;
+        }
+        xdelta.waitForFinished(kPollMilliseconds);
+    }
+    // A small patch is often done before the first poll: its progress line still counts.
+    readProgress();
+    LOG_DEBUG() << patchFile << " : " << progressReader.processed();
+
+    if (xdelta.error() == QProcess::FailedToStart || xdelta.exitStatus() != QProcess::NormalExit ||
+        xdelta.exitCode() != 0) {
+        error = QStringLiteral("error during decoding of patch file ") + patchFile + QStringLiteral(", xdelta:") +
+                (lastOutput.isEmpty() ? xdelta.errorString() : lastOutput);
+        return false;
+    }
+    if (!QFile::exists(newFile)) {
+        error = QStringLiteral("target file ") + newFile + QStringLiteral(" was not created.");
+        return false;
+    }
+    if (FileMd5(newFile) != md5) {
+        error = QStringLiteral("patchfile: checksum mismatch for new file ") + newFile;
+        return false;
+    }
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        error = QStringLiteral("could not erase file ") + target;
+        return false;
+    }
+    if (!QFile::rename(newFile, target)) {
+        error = QStringLiteral("could not rename ") + newFile + QStringLiteral(" to ") + target;
+        return false;
+    }
+    LOG_DEBUG() << "FileUpdater::PatchFile: Succesful patched file " + target + " -> " + newFile;
+    return true;
+}

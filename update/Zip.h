@@ -1,0 +1,84 @@
+#pragma once
+
+// Extracts every entry of one zip archive into a target folder.
+//
+// The archive is opened by the constructor; a failure to open it is only reported by Extract. Extract
+// makes two passes over the entries: the first checks every name, creates the folder entries and sums
+// the uncompressed sizes of the file entries (the total of the progress figures), the second writes the
+// file entries. An entry named a/b/c.bin lands at targetFolder/a/b/c.bin; its folder must come from a
+// folder entry, since writing a file creates no folder. When the archive holds exactly one entry and a
+// single file name is given, that entry is written under the single file name instead of its own name.
+//
+// Safety: an entry name that is absolute or climbs out of the target folder fails the whole extraction
+// before anything is written. Every file is inflated into a temporary file beside its final name and
+// replaces the existing file (read-only or not) only once it is complete and its CRC matched, so a
+// failure or an abort never leaves a half-written file under the final name. Files of earlier entries
+// stay in place after a later entry fails. Entries are streamed through a 1 MiB buffer.
+//
+// Signals, emitted on the extracting thread once per chunk written: progress(bytes written so far, total)
+// and deltaprogress(bytes of this chunk, chunk bytes * 1000 / milliseconds since writing began).
+//
+// Threads: one object is created, used and destroyed on one thread (a worker of the global thread pool
+// in the file updater); objects share no state, so any number may extract at once. The abort flag is
+// owned by the caller and may be set from any thread: extraction then stops at the next chunk.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+
+class QSaveFile;
+struct zip;
+struct zip_file;
+
+class Zip : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Zip(const QString& archivePath, QObject* parent = nullptr);
+    ~Zip() override;
+
+    // The flag stays owned by the caller and must outlive Extract; nullptr: no abort.
+    void SetAbortFlag(const std::atomic<bool>* flag) { m_abortFlag = flag; }
+
+    // Extracts everything into targetFolder (created with its parents; a plain file in its place is
+    // deleted). False with a message in error on failure; error is left untouched on success. The
+    // archive is closed when Extract returns, so a second call fails with "could not open zip file".
+    bool Extract(const QDir& targetFolder, QString& error, const QString& singleFileName = QString());
+
+signals:
+    void progress(qint64 current, qint64 total);
+    void deltaprogress(qint64 current, qint64 bytesPerSecond);
+
+private:
+    struct Entry
+    {
+        QString name;
+        qint64 size = -1; // uncompressed size, -1 when the archive does not say
+        bool isFolder = false;
+    };
+
+    bool prepareTargetFolder(const QDir& targetFolder, QString& error);
+    bool readEntry(qint64 index, Entry& entry);
+    bool readEntries(QVector<Entry>& entries, QString& error);
+    bool createFoldersAndSum(const QDir& targetFolder, const QVector<Entry>& entries, QString& error);
+    bool writeFiles(const QDir& targetFolder, const QVector<Entry>& entries, const QString& singleFileName,
+                    QString& error);
+    bool extractEntry(qint64 index, const Entry& entry, const QString& outputPath);
+    bool copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output);
+    void reportChunk(qint64 bytes);
+    bool abortRequested() const;
+    void closeArchive();
+
+    const std::atomic<bool>* m_abortFlag = nullptr;
+    qint64 m_written = 0;
+    qint64 m_total = 0;
+    QString m_archivePath;
+    QString m_openError; // libzip's reason when the constructor could not open the archive
+    zip* m_archive = nullptr;
+    QByteArray m_buffer;
+    QElapsedTimer m_clock;
+};
