@@ -1,6 +1,7 @@
 #include "app/LauncherOptions.h"
 #include "app/MessageHandler.h"
 #include "log/Logger.h"
+#include "net/TlsRuntime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ void logSslSupport()
 
 int main(int argc, char* argv[])
 {
+    KeepTlsLibraryStateAtExit();
     setApplicationIdentity();
     openLogFile();
     qInstallMessageHandler(messageHandler);

@@ -377,6 +377,8 @@ void FileDownloader::onFinished()
     m_file->close();
     delete m_file;
     m_file = nullptr;
+    if (endedEarly(size))
+        return;
     QNetworkReply* reply = m_reply;
     reply->deleteLater();
     if (m_expectedSize > 0 && m_expectedSize != size) {
@@ -391,6 +393,29 @@ void FileDownloader::onFinished()
     m_reportedProgress = 0;
     m_reportedWritten = 0;
     emit downloaded(this);
+}
+
+// A connection cut mid-body can end a reply without an error: the body is then shorter than the
+// response announced. That is a failed transfer (retried or reported; the partial file is kept for
+// resuming), never a finished download.
+bool FileDownloader::endedEarly(qint64 fileSize)
+{
+    if (!responseIsUsable() || !m_reply->hasRawHeader("Content-Length"))
+        return false;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const qint64 expected = (status == 206 ? m_resumeOffset : 0) + announced;
+    if (fileSize >= expected)
+        return false;
+    LOG_WARN() << "Transfer ended early: " << m_url << " delivered " << fileSize << " of " << expected << " bytes";
+    if (TryRetry(QNetworkReply::RemoteHostClosedError))
+        return true;
+    QNetworkReply* reply = m_reply;
+    reply->deleteLater();
+    m_reply = nullptr;
+    disconnect(this, &FileDownloader::downloaded, nullptr, nullptr);
+    emit error(reply, QNetworkReply::RemoteHostClosedError, lastUrlSections());
+    return true;
 }
 
 QString FileDownloader::lastUrlSections() const

@@ -86,6 +86,7 @@ private:
     void stopWatchdog();
     void failWithInternalError(const QString& reason);
     bool responseIsUsable() const;
+    bool endedEarly(qint64 fileSize);
     qint64 elapsedMilliseconds() const;
     QString lastUrlSections() const;
     void LogCertificateInfos(const QSslCertificate& certificate);

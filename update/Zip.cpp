@@ -43,9 +43,7 @@ void allowReplacing(const QString& path)
 
 } // namespace
 
-Zip::Zip(const QString& archivePath, QObject* parent)
-    : QObject(parent)
-    , m_archivePath(archivePath)
+Zip::Zip(const QString& archivePath, QObject* parent) : QObject(parent), m_archivePath(archivePath)
 {
     int code = ZIP_ER_OK;
     m_archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code);
@@ -102,10 +100,10 @@ bool Zip::readEntry(qint64 index, Entry& entry)
         entry.size = static_cast<qint64>(stat.size);
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    entry.isFolder = entry.name.endsWith(QLatin1Char('/')) ||
-                     (zip_file_get_external_attributes(m_archive, static_cast<zip_uint64_t>(index), 0, &system,
-                                                       &attributes) == 0 &&
-                      (attributes & DosFolderAttribute) != 0);
+    entry.isFolder =
+        entry.name.endsWith(QLatin1Char('/')) ||
+        (zip_file_get_external_attributes(m_archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) == 0 &&
+         (attributes & DosFolderAttribute) != 0);
     return true;
 }
 

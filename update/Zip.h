@@ -10,10 +10,11 @@
 // single file name is given, that entry is written under the single file name instead of its own name.
 //
 // Safety: an entry name that is absolute or climbs out of the target folder fails the whole extraction
-// before anything is written. Every file is inflated into a temporary file beside its final name and
-// replaces the existing file (read-only or not) only once it is complete and its CRC matched, so a
-// failure or an abort never leaves a half-written file under the final name. Files of earlier entries
-// stay in place after a later entry fails. Entries are streamed through a 1 MiB buffer.
+// before anything is written. Every file is inflated into a temporary file beside its final name (QSaveFile,
+// flushed to disk) and replaces the existing file only once it is complete and its CRC matched, so a
+// failure or an abort never leaves a half-written file under the final name; an installed file marked
+// read-only gets its write permission back first. Files of earlier entries stay in place after a later
+// entry fails. Entries are streamed through a 1 MiB buffer.
 //
 // Signals, emitted on the extracting thread once per chunk written: progress(bytes written so far, total)
 // and deltaprogress(bytes of this chunk, chunk bytes * 1000 / milliseconds since writing began).

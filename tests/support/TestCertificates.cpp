@@ -1,11 +1,12 @@
 #include "support/TestCertificates.h"
 
+#include "net/TlsRuntime.h"
+
 #include <memory>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -77,18 +78,10 @@ bool runOpenssl(const QStringList& arguments, QString* error)
     return true;
 }
 
-// OpenSSL frees its per-thread state in an exit handler by default. Qt runs HTTPS transfers in a thread of the
-// QNetworkAccessManager, and QThread::wait() returns before that thread's own OpenSSL cleanup has run, so a test
-// that ends right after its last transfer sometimes died in exit with "double free or corruption". Asking
-// OpenSSL, before anything else initialises it, to skip that exit handler removes the race; the process memory
-// goes away with the process anyway. Qt loads the same libcrypto at run time, so the setting applies to it.
+// Test programs that use TLS keep OpenSSL's state at exit, as the launcher and the tools do.
 void keepOpensslStateAtExit()
 {
-    using InitCrypto = int (*)(quint64 options, const void* settings);
-    const quint64 noAtExit = 0x00080000; // OPENSSL_INIT_NO_ATEXIT
-    QLibrary crypto(QStringLiteral("crypto"), 3);
-    if (auto init = reinterpret_cast<InitCrypto>(crypto.resolve("OPENSSL_init_crypto")))
-        init(noAtExit, nullptr);
+    KeepTlsLibraryStateAtExit();
 }
 Q_CONSTRUCTOR_FUNCTION(keepOpensslStateAtExit)
 

@@ -52,18 +52,21 @@ bool writeArchive(const QString& path, const QList<ArchiveEntry>& entries)
         return false;
     for (const ArchiveEntry& entry : entries) {
         const QByteArray name = entry.name.toUtf8();
+        zip_int64_t index = -1;
         if (entry.folder) {
-            if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
-                return false;
-            continue;
+            index = zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            const auto size = static_cast<zip_uint64_t>(entry.data.size());
+            zip_source_t* source = zip_source_buffer(archive, entry.data.constData(), size, 0);
+            index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+            if (index >= 0)
+                zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                         entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         }
-        zip_source_t* source =
-            zip_source_buffer(archive, entry.data.constData(), static_cast<zip_uint64_t>(entry.data.size()), 0);
-        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0)
+        if (index < 0) {
+            zip_discard(archive);
             return false;
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 0);
+        }
     }
     return zip_close(archive) == 0;
 }
@@ -261,13 +264,12 @@ void tst_Zip::singleFileName_data()
     QTest::addColumn<QString>("contentPath");
 
     const ArchiveEntry file{"inside.bin", "content"};
-    QTest::newRow("one entry, name given") << QList<ArchiveEntry>{file} << "game.exe" << QStringList{"game.exe"}
-                                           << "game.exe";
+    QTest::newRow("one entry, name given")
+        << QList<ArchiveEntry>{file} << "game.exe" << QStringList{"game.exe"} << "game.exe";
     QTest::newRow("one entry, no name") << QList<ArchiveEntry>{file} << QString() << QStringList{"inside.bin"}
                                         << "inside.bin";
-    QTest::newRow("one nested entry without folder entry")
-        << QList<ArchiveEntry>{{"data/level0.bin", "content"}} << "level0.bin" << QStringList{"level0.bin"}
-        << "level0.bin";
+    QTest::newRow("one nested entry without folder entry") << QList<ArchiveEntry>{{"data/level0.bin", "content"}}
+                                                           << "level0.bin" << QStringList{"level0.bin"} << "level0.bin";
     QTest::newRow("folder and file entry") << QList<ArchiveEntry>{{"dir/", {}, true}, {"dir/inside.bin", "content"}}
                                            << "game.exe" << QStringList{"dir", "dir/inside.bin"} << "dir/inside.bin";
 }
@@ -325,6 +327,8 @@ void tst_Zip::replacesInstalledFile_data()
     QTest::newRow("read-only") << true;
 }
 
+// The installed file is replaced whole, also when it is marked read-only (run as root the read-only row
+// passes either way, since root may write any file; as another user it needs the write bit restored).
 void tst_Zip::replacesInstalledFile()
 {
     QFETCH(bool, readOnly);
@@ -396,8 +400,7 @@ void tst_Zip::failures_data()
     QTest::addColumn<QString>("expectedError"); // {archive} and {target} stand for the paths
     QTest::addColumn<QStringList>("expectedTree");
 
-    QTest::newRow("missing archive") << Failure::MissingArchive << "could not open zip file {archive}"
-                                     << QStringList();
+    QTest::newRow("missing archive") << Failure::MissingArchive << "could not open zip file {archive}" << QStringList();
     QTest::newRow("not a zip") << Failure::NotAZip << "could not open zip file {archive}" << QStringList();
     QTest::newRow("truncated archive") << Failure::TruncatedArchive << "could not open zip file {archive}"
                                        << QStringList();
