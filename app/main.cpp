@@ -2,6 +2,7 @@
 #include "app/MessageHandler.h"
 #include "log/Logger.h"
 #include "net/TlsRuntime.h"
+#include "ui/MainDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSplashScreen>
 #include <QSslSocket>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWebEngineProfile>
 
 namespace {
@@ -67,11 +67,10 @@ int main(int argc, char* argv[])
     QWebEngineProfile::defaultProfile();
     logSslSupport();
 
-    // The launcher window is not part of this build yet: start-up ends here.
-    QTimer::singleShot(0, &app, [&splash] {
-        splash.close();
-        LOG_INFO() << "Start-up complete; the launcher window is not available in this build, exiting.";
-        QCoreApplication::exit(0);
-    });
+    MainDialog dialog(preferences, options.steam, options.gameServer, options.localTemp, options.noUpdate);
+    dialog.setSplashScreen(&splash);
+    // Shown and hidden at once: the window becomes visible after the first page load or the start-up timer.
+    dialog.show();
+    dialog.hide();
     return app.exec();
 }

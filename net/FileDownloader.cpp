@@ -442,7 +442,7 @@ void FileDownloader::onError(QNetworkReply::NetworkError eError)
     // The cancellation that abort() reports is our own doing and must not start a retry.
     if (m_reply) {
         disconnect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
-        m_reply->abort();
+        abortReply(m_reply);
     }
 }
 
@@ -515,9 +515,17 @@ void FileDownloader::CancelReply()
     if (m_file && m_file->isOpen() && responseIsUsable() && !m_checkRangePending &&
         (!m_tlsChecks || m_certificateAccepted))
         m_file->write(m_reply->readAll());
-    m_reply->abort();
+    abortReply(m_reply);
     m_reply->deleteLater();
     m_reply = nullptr;
+}
+
+// A reply that already failed is finishing on its own; aborting it again makes the toolkit report the
+// failure a second time.
+void FileDownloader::abortReply(QNetworkReply* reply)
+{
+    if (reply->error() == QNetworkReply::NoError)
+        reply->abort();
 }
 
 void FileDownloader::LogCertificateInfos(const QSslCertificate& certificate)

@@ -82,6 +82,7 @@ private:
     bool TryRetry(QNetworkReply::NetworkError eError);
     void StopTransfer();
     void CancelReply();
+    static void abortReply(QNetworkReply* reply);
     void armWatchdog();
     void stopWatchdog();
     void failWithInternalError(const QString& reason);

@@ -19,4 +19,19 @@ bool IsProcessRunning(const QString& executableName)
     return IsProcessRunning(processSnapshot(), currentProcessId(), executableName);
 }
 
+bool IsExactProcessRunning(const std::vector<ProcessInfo>& processes, const QString& executableName)
+{
+    const std::string name = executableName.toStdString();
+    for (const ProcessInfo& process : processes) {
+        if (process.executableName == name)
+            return true;
+    }
+    return false;
+}
+
+bool IsExactProcessRunning(const QString& executableName)
+{
+    return IsExactProcessRunning(processSnapshot(), executableName);
+}
+
 } // namespace Platform

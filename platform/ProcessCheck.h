@@ -16,4 +16,9 @@ bool IsProcessRunning(const std::vector<ProcessInfo>& processes, std::int64_t ow
 // The same rule on a fresh snapshot of the machine and the id of this process.
 bool IsProcessRunning(const QString& executableName);
 
+// Whether any process runs an executable whose file name is exactly executableName (letter case
+// counts), as the game check does; our own process is not excluded.
+bool IsExactProcessRunning(const std::vector<ProcessInfo>& processes, const QString& executableName);
+bool IsExactProcessRunning(const QString& executableName);
+
 } // namespace Platform

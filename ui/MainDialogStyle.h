@@ -1,0 +1,20 @@
+#pragma once
+
+// The launcher window's look: style sheets in the palette of the Varden Online client.
+
+#include <QString>
+
+namespace MainDialogStyle {
+
+QString dialog();
+QString leftBar();
+QString leftBarButton();
+QString shopButton();
+QString windowButton();
+QString serverSelector();
+QString actionButton();
+QString progressArea();
+QString labels();
+QString messageBox();
+
+} // namespace MainDialogStyle
