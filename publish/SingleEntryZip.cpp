@@ -13,6 +13,8 @@ namespace {
 
 const zip_uint64_t ReadBlockSize = 1024 * 1024;
 const zip_uint32_t UnixFileMode = 0100644;
+// Files the studio marked executable (programs of a Linux build, the demo's game stand-in) keep that mark.
+const zip_uint32_t UnixExecutableMode = 0100755;
 
 // The same stored date and time on every machine: libzip turns the time into local date fields, so the
 // time is made from local date fields too.
@@ -94,6 +96,13 @@ zip_source_t* makeSource(zip_t* archive, const QString& sourcePath, const QByteA
     return zip_source_file(archive, QFile::encodeName(sourcePath).constData(), 0, 0);
 }
 
+zip_uint32_t unixMode(const QString& sourcePath)
+{
+    if (!sourcePath.isEmpty() && (QFile::permissions(sourcePath) & QFileDevice::ExeOwner))
+        return UnixExecutableMode;
+    return UnixFileMode;
+}
+
 } // namespace
 
 bool SingleEntryZip::write(const QString& zipPath, const QString& entryName, const QString& sourcePath,
@@ -116,7 +125,7 @@ bool SingleEntryZip::write(const QString& zipPath, const QString& entryName, con
     const bool configured =
         index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(level)) == 0 &&
         zip_file_set_mtime(archive, index, fixedEntryTime(), 0) == 0 &&
-        zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, UnixFileMode << 16) == 0;
+        zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, unixMode(sourcePath) << 16) == 0;
     if (!configured || zip_close(archive) != 0) {
         error = archiveError(zipPath, archive);
         zip_discard(archive);

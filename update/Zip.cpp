@@ -100,10 +100,11 @@ bool Zip::readEntry(qint64 index, Entry& entry)
         entry.size = static_cast<qint64>(stat.size);
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    entry.isFolder =
-        entry.name.endsWith(QLatin1Char('/')) ||
-        (zip_file_get_external_attributes(m_archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) == 0 &&
-         (attributes & DosFolderAttribute) != 0);
+    const bool hasAttributes =
+        zip_file_get_external_attributes(m_archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) == 0;
+    entry.isFolder = entry.name.endsWith(QLatin1Char('/')) || (hasAttributes && (attributes & DosFolderAttribute) != 0);
+    // Unix archives keep the file mode in the upper half; programs of a Linux build stay runnable.
+    entry.executable = hasAttributes && system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0111) != 0;
     return true;
 }
 
@@ -193,6 +194,9 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
         LOG_ERROR() << "Zip: could not replace" << outputPath << ":" << output.errorString();
         return false;
     }
+    if (entry.executable)
+        QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFileDevice::ExeOwner |
+                                              QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     return true;
 }
 

@@ -60,6 +60,7 @@ private:
         QString name;
         qint64 size = -1; // uncompressed size, -1 when the archive does not say
         bool isFolder = false;
+        bool executable = false; // a Unix entry with an execute permission bit
     };
 
     bool prepareTargetFolder(const QDir& targetFolder, QString& error);

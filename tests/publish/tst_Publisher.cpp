@@ -6,6 +6,8 @@
 #include "support/ReleaseFixture.h"
 #include "support/TestPaths.h"
 #include "update/UpdateFormats.h"
+#include "update/Version.h"
+#include "update/Zip.h"
 #include "util/FileHelpers.h"
 
 #include <QDateTime>
@@ -146,6 +148,7 @@ private slots:
     void manifestOffersTheNewestVersionAndItsPatch();
     void patchesRebuildTheNewFiles();
     void publishingIsDeterministic();
+    void executableFilesStayExecutable();
     void incrementalPublishReusesTheTree();
     void reuseNeverTrustsTheTree();
     void publishedContentIsNeverReplaced();
@@ -262,7 +265,7 @@ void tst_Publisher::publishingIsDeterministic()
         QFile file(it.next());
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime(QDate(2011, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime));
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
     request.outputFolder = work.filePath("second");
     QVERIFY2(Publisher(request).publish(summary, error), qPrintable(error));
@@ -273,6 +276,28 @@ void tst_Publisher::publishingIsDeterministic()
     for (const QString& path : first.keys())
         QVERIFY2(second.value(path) == first.value(path), qPrintable(path));
     QCOMPARE(contentsOf(m_tree.path()), first);
+}
+
+void tst_Publisher::executableFilesStayExecutable()
+{
+    QTemporaryDir work;
+    QVERIFY(ReleaseFixture::writeFiles(work.filePath("v1"), {{"run.sh", "#!/bin/sh\n"}, {"data.txt", "data"}}));
+    QVERIFY(QFile::setPermissions(work.filePath("v1/run.sh"), QFile::permissions(work.filePath("v1/run.sh")) |
+                                                                   QFile::ExeOwner));
+    PublishRequest request;
+    request.versions = {{V1, work.filePath("v1")}};
+    request.outputFolder = work.filePath("tree");
+    PublishSummary summary;
+    QString error;
+    QVERIFY2(Publisher(request).publish(summary, error), qPrintable(error));
+
+    const QString folder = work.filePath("tree/") + Version::fromVersionText(V1, "win32", "vardenonline").perFileFolder();
+    for (const char* name : {"run.sh", "data.txt"}) {
+        Zip zip(folder + name + ".zip");
+        QVERIFY2(zip.Extract(QDir(work.filePath("installed")), error, name), qPrintable(error));
+    }
+    QVERIFY(QFileInfo(work.filePath("installed/run.sh")).isExecutable());
+    QVERIFY(!QFileInfo(work.filePath("installed/data.txt")).isExecutable());
 }
 
 void tst_Publisher::incrementalPublishReusesTheTree()
