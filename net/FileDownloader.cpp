@@ -50,7 +50,7 @@ void FileDownloader::SetSslCheck(const QString& organization, const QStringList&
 QDateTime FileDownloader::LastModified() const
 {
     if (!m_reply)
-        return QDateTime();
+        return m_lastModified;
     return m_reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
 }
 
@@ -388,6 +388,8 @@ void FileDownloader::onFinished()
                    QStringLiteral("Downloaded file has wrong file size! \n") + lastUrlSections());
         return;
     }
+    // The owner reads the time of the finished file in its downloaded handler, when the reply is gone.
+    m_lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     m_reply = nullptr;
     // The file is complete: a later Abort() has no transfer to take back.
     m_reportedProgress = 0;

@@ -121,4 +121,6 @@ private:
     bool m_rangeNotSatisfiable = false;
     int m_timeoutSeconds;
     bool m_dataWasFlowing = false;
+    // Last-Modified of the finished transfer, kept when its reply is released.
+    QDateTime m_lastModified;
 };

@@ -54,8 +54,9 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
 
     LOG_INFO() << "Adding Fonts";
     QString fontError;
-    if (!FontRegistry::registerFonts(&fontError))
+    if (!FontRegistry::registerFonts(&fontError)) {
         LOG_ERROR() << "Could not register the launcher fonts: " << fontError;
+    }
 
     m_preferences = new LauncherPreferences(m_preferenceStore);
     m_preferences->setSteam(m_steam);
@@ -134,24 +135,20 @@ void MainDialog::applyStyleSheets()
 {
     setStyleSheet(MainDialogStyle::dialog() + MainDialogStyle::labels());
     m_ui->LeftBar->setStyleSheet(MainDialogStyle::leftBar());
-    for (VardenButton* button : {m_ui->accountButton, m_ui->forumButton, m_ui->wikiButton, m_ui->newsButton,
-                                 m_ui->supportButton, m_ui->settingsButton})
-        button->setStyleSheet(MainDialogStyle::leftBarButton());
-    m_ui->shopButton->setStyleSheet(MainDialogStyle::shopButton());
+    const QPair<VardenButton*, const char*> barButtons[] = {
+        {m_ui->accountButton, ":/icon_account.png"}, {m_ui->forumButton, ":/icon_forums.png"},
+        {m_ui->wikiButton, ":/icon_wiki.png"},       {m_ui->newsButton, ":/icon_news.png"},
+        {m_ui->supportButton, ":/icon_support.png"}, {m_ui->settingsButton, ":/icon_settings.png"}};
+    for (const auto& button : barButtons)
+        button.first->setStyleSheet(MainDialogStyle::leftBarButton(QLatin1String(button.second)));
+    m_ui->shopButton->setStyleSheet(MainDialogStyle::shopButton(QStringLiteral(":/icon_shop.png")));
     m_ui->minimizeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->closeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->comboBoxServer->setStyleSheet(MainDialogStyle::serverSelector());
     m_ui->playButton->setStyleSheet(MainDialogStyle::actionButton());
     m_ui->stackedWidget->setStyleSheet(MainDialogStyle::progressArea());
-
-    const QPair<VardenButton*, const char*> icons[] = {
-        {m_ui->shopButton, ":/icon_shop.png"},         {m_ui->accountButton, ":/icon_account.png"},
-        {m_ui->forumButton, ":/icon_forums.png"},      {m_ui->wikiButton, ":/icon_wiki.png"},
-        {m_ui->newsButton, ":/icon_news.png"},         {m_ui->supportButton, ":/icon_support.png"},
-        {m_ui->settingsButton, ":/icon_settings.png"}, {m_ui->minimizeButton, ":/icon_minimize.png"},
-        {m_ui->closeButton, ":/icon_x.png"}};
-    for (const auto& icon : icons)
-        icon.first->setIcon(QIcon(QLatin1String(icon.second)));
+    m_ui->minimizeButton->setIcon(QIcon(QStringLiteral(":/icon_minimize.png")));
+    m_ui->closeButton->setIcon(QIcon(QStringLiteral(":/icon_x.png")));
     for (QLabel* statusIcon : m_ui->statusIcons)
         statusIcon->setPixmap(QPixmap(QStringLiteral(":/icon_circle.png")));
 }
@@ -285,7 +282,7 @@ void MainDialog::applyButtonFonts()
     for (VardenButton* button : {m_ui->shopButton, m_ui->accountButton, m_ui->newsButton, m_ui->supportButton,
                                  m_ui->settingsButton, m_ui->forumButton, m_ui->wikiButton}) {
         button->resize(button->sizeHint());
-        const bool fits = button->width() >= metrics.horizontalAdvance(button->text() + QLatin1Char(' '));
+        const bool fits = m_ui->LeftBar->width() >= metrics.horizontalAdvance(button->text() + QLatin1Char(' '));
         button->setFont(fits ? normal : small);
     }
 }
@@ -332,8 +329,9 @@ void MainDialog::openWebsiteLink(const QString& path)
 
 void MainDialog::openUrl(const QUrl& url)
 {
-    if (!QDesktopServices::openUrl(url))
+    if (!QDesktopServices::openUrl(url)) {
         LOG_ERROR() << "could not open url " << url.toString();
+    }
 }
 
 void MainDialog::onExitButton()

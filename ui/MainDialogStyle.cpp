@@ -11,16 +11,23 @@ QString MainDialogStyle::leftBar()
     return QStringLiteral("QWidget#LeftBar { background-color: rgba(0,0,0,204); }");
 }
 
-QString MainDialogStyle::leftBarButton()
+QString MainDialogStyle::leftBarButton(const QString& icon)
 {
-    return QStringLiteral("QPushButton { color: white; background: transparent; border: none; padding: 2px; }"
-                          "QPushButton:hover { background-color: rgba(255,255,255,20); }");
+    // The icon sits above the text: the bar is only 64 pixels wide.
+    return QStringLiteral("QPushButton { color: white; background-color: transparent; border: none;"
+                          " background-image: url(%1); background-repeat: no-repeat; background-position: top center;"
+                          " background-origin: border; padding: 32px 0px 0px 0px; }"
+                          "QPushButton:hover { background-color: rgba(255,255,255,20); }")
+        .arg(icon);
 }
 
-QString MainDialogStyle::shopButton()
+QString MainDialogStyle::shopButton(const QString& icon)
 {
-    return QStringLiteral("QPushButton { color: white; background-color: rgb(208,52,13); border: none; }"
-                          "QPushButton:hover, QPushButton:pressed { background-color: #AA2B0C; }");
+    return QStringLiteral("QPushButton { color: white; background-color: rgb(208,52,13); border: none;"
+                          " background-image: url(%1); background-repeat: no-repeat; background-position: top center;"
+                          " background-origin: border; padding: 42px 0px 0px 0px; }"
+                          "QPushButton:hover, QPushButton:pressed { background-color: #AA2B0C; }")
+        .arg(icon);
 }
 
 QString MainDialogStyle::windowButton()

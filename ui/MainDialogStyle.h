@@ -8,8 +8,8 @@ namespace MainDialogStyle {
 
 QString dialog();
 QString leftBar();
-QString leftBarButton();
-QString shopButton();
+QString leftBarButton(const QString& icon);
+QString shopButton(const QString& icon);
 QString windowButton();
 QString serverSelector();
 QString actionButton();

@@ -117,8 +117,7 @@ void MainDialogUi::setupLeftBar(QDialog*)
     const char* names[] = {"accountButton", "forumButton", "wikiButton", "newsButton", "supportButton",
                            "settingsButton"};
     for (int i = 0; i < 6; ++i) {
-        *buttons[i] = makeButton(layoutWidget2, names[i], QSize(64, 51), QSize(200, 51));
-        (*buttons[i])->setIconSize(QSize(24, 24));
+        *buttons[i] = makeButton(layoutWidget2, names[i], QSize(64, 51), QSize(64, 51));
         verticalLayout_2->addWidget(*buttons[i]);
     }
     column->addStretch(1);

@@ -100,6 +100,8 @@ void MainDialog::setButtonMode(ButtonMode mode)
         break;
     }
     m_ui->playButton->setText(QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()));
+    static const char* const names[] = {"Cancel", "Disabled", "Play", "Retry", "Update"};
+    LOG_INFO() << "Action button mode: " << names[int(mode)];
     update();
 }
 

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QPixmap>
