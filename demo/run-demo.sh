@@ -23,7 +23,10 @@ events { worker_connections 1024; }
 http { access_log off; client_body_temp_path tmp/body; proxy_temp_path tmp/proxy; fastcgi_temp_path tmp/fastcgi;
        uwsgi_temp_path tmp/uwsgi; scgi_temp_path tmp/scgi; default_type application/octet-stream;
        types { text/html html; text/plain txt; application/xml xml; }
-       server { listen 127.0.0.1:80; root $demo/www; location = /launcher/EN { default_type text/html; } } }
+       server { listen 127.0.0.1:80; root $demo/www;
+                location = /launcher/EN { default_type text/html; }
+                # The login server's status probe of the local region.
+                location = / { default_type application/json; return 200 '{"status":"online"}'; } } }
 CONF
 nginx -p "$nginx_dir" -c nginx.conf -e stderr 2>"$nginx_dir/error.log" &
 nginx_pid=$!

@@ -1,10 +1,22 @@
 #include "ui/LinkPolicy.h"
 
+#include <QDir>
+
 namespace {
 
 int effectivePort(const QUrl& url)
 {
     return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// The path with "." and ".." segments resolved (never above the root), keeping a closing "/".
+QString resolvedPath(const QUrl& url)
+{
+    const QString path = url.path(QUrl::FullyDecoded);
+    QString resolved = QDir::cleanPath(path.isEmpty() ? QStringLiteral("/") : path);
+    if (path.endsWith(QLatin1Char('/')) && !resolved.endsWith(QLatin1Char('/')))
+        resolved += QLatin1Char('/');
+    return resolved;
 }
 
 } // namespace
@@ -32,9 +44,8 @@ bool LinkPolicy::isBelowBase(const QUrl& url, const QUrl& base)
         return false;
     if (url.scheme() != base.scheme() || url.host() != base.host() || effectivePort(url) != effectivePort(base))
         return false;
-    const QString path = url.adjusted(QUrl::NormalizePathSegments).path();
-    QString basePath = base.adjusted(QUrl::NormalizePathSegments).path();
+    QString basePath = resolvedPath(base);
     if (!basePath.endsWith(QLatin1Char('/')))
         basePath += QLatin1Char('/');
-    return path.startsWith(basePath);
+    return resolvedPath(url).startsWith(basePath);
 }

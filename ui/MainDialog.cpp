@@ -3,11 +3,13 @@
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
 #include "platform/ProcessCheck.h"
+#include "settings/GameConfigStore.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FontRegistry.h"
 #include "ui/MainDialogStyle.h"
 #include "ui/MainDialogUi.h"
+#include "ui/Settings.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
@@ -64,11 +66,18 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     m_preferences->setLauncherCode(m_languageCode);
     m_preferences->setDevMode(m_preferences->storedDevMode());
     m_selection = new ServerSelection(this);
+    // The installed game's version is unknown until an environment is selected: the engine store first;
+    // the first selection switches to profile files when that game keeps them.
+    m_settingsDialog = new Settings(this);
+    connect(m_settingsDialog, &QDialog::finished, this, &MainDialog::onSettingsFinished);
+    loadGameConfig(false);
+    m_languageCode = m_preferences->launcherCode();
     m_selection->setDevMode(m_preferences->devMode());
     m_selection->setLoginServerOverride(m_gameServer);
 
     buildWindow();
     m_designSize = size();
+    moveToStartMonitor();
 
     m_network = new NetworkManager(this);
     m_network->init(40, 1);
@@ -89,6 +98,8 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     m_startupTimer->start();
 
     wireButtons();
+    connect(this, &MainDialog::playRequested, this, &MainDialog::startGame);
+    CreateServerStatusChecks();
     SelectServer(m_preferences->serverKey());
     ChangeLanguage(m_languageCode);
     CheckAlreadyRunning();
@@ -102,8 +113,10 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
 
 MainDialog::~MainDialog()
 {
+    deleteServerStatus();
     delete m_ui;
     delete m_preferences;
+    delete m_gameConfig;
 }
 
 bool MainDialog::devMode() const
@@ -250,6 +263,7 @@ void MainDialog::ChangeLanguage(const QString& languageCode)
     m_ui->versionTitle->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
                                      Qt::AlignVCenter);
     applyTexts();
+    RefreshServerStatusTexts();
 }
 
 void MainDialog::applyTexts()
@@ -272,6 +286,8 @@ void MainDialog::applyTexts()
     m_ui->playButton->setText(QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()));
     refreshWindowTitle(m_manifestTime);
     applyButtonFonts();
+    if (m_settingsDialog)
+        m_settingsDialog->retranslateUi();
 }
 
 void MainDialog::applyButtonFonts()
@@ -374,6 +390,58 @@ void MainDialog::onMenuItemLauncherLogsFolder()
 
 void MainDialog::onSettingsButton()
 {
-    // The settings dialog joins the window with the game settings; until then the button only logs.
-    LOG_INFO() << "Settings requested";
+    // No update pass and no page reload while the player edits the settings.
+    QTimer& updateCheck = m_flow->updateCheckTimer();
+    m_resumeUpdateCheckMs = updateCheck.isActive() ? qMax(0, updateCheck.remainingTime()) : -1;
+    updateCheck.stop();
+    if (m_reloadTimer)
+        m_reloadTimer->stop();
+    const QPoint centre = geometry().topLeft() + QPoint(width() / 2, height() / 2);
+    m_settingsDialog->move(centre - QPoint(qRound(m_settingsDialog->width() / 2.0),
+                                           qRound(m_settingsDialog->height() / 2.0)));
+    m_settingsDialog->SetStores(&m_preferenceStore, m_gameConfig);
+    m_settingsDialog->open();
+    m_settingsDialog->raise();
+    m_settingsDialog->activateWindow();
+}
+
+void MainDialog::onSettingsFinished()
+{
+    if (m_reloadTimer)
+        m_reloadTimer->start();
+    QTimer& updateCheck = m_flow->updateCheckTimer();
+    if (m_resumeUpdateCheckMs >= 0 && !updateCheck.isActive())
+        updateCheck.start(m_resumeUpdateCheckMs);
+    m_resumeUpdateCheckMs = -1;
+}
+
+void MainDialog::loadGameConfig(bool useProfileFiles)
+{
+    // The dialog points at the store it shows; the old store goes now.
+    m_settingsDialog->clearStores();
+    delete m_gameConfig;
+    m_gameConfig = new GameConfigStore;
+    m_preferences->SyncLanguageSettings(*m_gameConfig, useProfileFiles, m_settingsDialog);
+    m_steam = m_preferences->steam();
+    m_localTemp = m_preferences->localTemp();
+}
+
+void MainDialog::reloadGameSettings()
+{
+    const bool useProfileFiles = GameConfigStore::UsesProfileFiles(m_selection->game().installedVersion);
+    if (m_gameConfig && m_gameConfig->useProfileFiles() == useProfileFiles)
+        return;
+    loadGameConfig(useProfileFiles);
+    if (m_preferences->launcherCode() != m_languageCode)
+        ChangeLanguage(m_preferences->launcherCode());
+}
+
+void MainDialog::moveToStartMonitor()
+{
+    // The monitor the game was last started on ("UnitySelectMonitor") is where the launcher opens too.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int monitor = m_preferences->selectedMonitor();
+    if (monitor < 0 || monitor >= screens.size())
+        return;
+    move(screens.at(monitor)->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

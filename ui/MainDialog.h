@@ -17,6 +17,8 @@
 #include <QSplashScreen>
 #include <QUrl>
 
+class CdnDebugLookup;
+class GameConfigStore;
 class LauncherPreferences;
 class MainDialogUi;
 class NetworkManager;
@@ -28,6 +30,9 @@ class QTimer;
 class QTranslator;
 class QWebEnginePage;
 class ServerSelection;
+class Settings;
+class StatusRowLabels;
+class StatusServerCheck;
 class UpdateFlow;
 class VardenButton;
 
@@ -60,6 +65,27 @@ public:
     UpdateFlow* flow() const { return m_flow; }
     ServerSelection* selection() const { return m_selection; }
     MainDialogUi* ui() const { return m_ui; }
+    LauncherPreferences* preferences() const { return m_preferences; }
+    // The game's settings store; replaced when the selected game moves across the profile-file version.
+    GameConfigStore* gameConfig() const { return m_gameConfig; }
+    Settings* settingsDialog() const { return m_settingsDialog; }
+
+    // Server status rows (West, East, Europe): one check per region of every environment, created once.
+    static constexpr int StatusSlots = 3;
+    void CreateServerStatusChecks();
+    // Shows the current environment's rows that have a check, hides the others, prefixes the region.
+    void RefreshServerStatusRows();
+    // Renders the current rows again in the current language.
+    void RefreshServerStatusTexts();
+    // The check of a region (slot) of an environment (row); null when that region has none.
+    StatusServerCheck* statusCheck(int row, int slot) const;
+    int statusRow() const { return m_statusRow; }
+
+    // Game start: the argument list from the profile, the preferences, the screen and the environment.
+    QStringList buildGameArguments();
+    // The DNS TXT query for support, logged when it ends; never blocks the window.
+    void lookupCdnDebugRecord();
+    CdnDebugLookup* cdnDebugLookup() const { return m_cdnLookup; }
 
     // UpdateView
     void showStatusPage(const UpdateText& text) override;
@@ -90,6 +116,11 @@ signals:
 
 public slots:
     void onCDNInfoFinished(QString sText);
+    void CheckServerStatus(int iServerIndex, bool bForceNow);
+    void StopCheckServerStatus();
+    void DiscardCheckServerStatus();
+    // Stops the status checks, starts the game detached and ends the launcher.
+    void startGame();
 
 private slots:
     void onExitButton();
@@ -121,6 +152,7 @@ private slots:
     void onCheckScreen();
     void onMainTextLabelClicked();
     void onEnvironmentSelected(int row, bool gameMinorCrossed);
+    void onSettingsFinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -149,6 +181,13 @@ private:
     QRect GetCurrentScreenRect() const;
     QStringList ownNewsBases() const;
     bool anyDragBlockingButtonDown() const;
+    // (Re)creates the game's settings store and agrees the launcher's and the game's language through it.
+    void loadGameConfig(bool useProfileFiles);
+    // After an environment selection: a new store when the game keeps its settings elsewhere now.
+    void reloadGameSettings();
+    void moveToStartMonitor();
+    // Every status check of every environment, then the row displays they show on.
+    void deleteServerStatus();
 
     MainDialogUi* m_ui = nullptr;
     QSettings& m_preferenceStore;
@@ -186,4 +225,12 @@ private:
     QTimer* m_clockTimer = nullptr;
     QTimer* m_reloadTimer = nullptr;
     QTimer* m_screenTimer = nullptr;
+
+    GameConfigStore* m_gameConfig = nullptr;
+    StatusRowLabels* m_statusRows[StatusSlots] = {nullptr, nullptr, nullptr};
+    int m_statusRow = -1;
+    CdnDebugLookup* m_cdnLookup = nullptr;
+    Settings* m_settingsDialog = nullptr;
+    // Remaining time of the update check that opening the settings paused; -1 when none was pending.
+    int m_resumeUpdateCheckMs = -1;
 };

@@ -15,6 +15,7 @@
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
+#include "update/GameStart.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
@@ -39,7 +40,7 @@ QString MainDialog::translate(const UpdateText& text) const
     QString result = QCoreApplication::translate("MainDialog", text.key.toUtf8().constData());
     for (const QString& argument : text.args)
         result = result.arg(argument);
-    return result;
+    return result + text.suffix;
 }
 
 void MainDialog::showStatusPage(const UpdateText& text)
@@ -103,6 +104,7 @@ void MainDialog::setButtonMode(ButtonMode mode)
     static const char* const names[] = {"Cancel", "Disabled", "Play", "Retry", "Update"};
     LOG_INFO() << "Action button mode: " << names[int(mode)];
     update();
+    RefreshServerStatusRows();
 }
 
 void MainDialog::setActionMode(ActionMode mode)
@@ -220,7 +222,7 @@ void MainDialog::askPassword(const UpdateText& title, const UpdateText& label, b
 
 bool MainDialog::isGameRunning()
 {
-    return Platform::IsExactProcessRunning(QStringLiteral("Varden-Online.exe"));
+    return GameStart::isGameRunning();
 }
 
 void MainDialog::requestQuit(int exitCode, bool cleanTemp)
@@ -256,6 +258,7 @@ void MainDialog::setManifestDownloadFailed(bool failed)
 void MainDialog::runDiagnostics()
 {
     m_network->requestCDNInfo();
+    lookupCdnDebugRecord();
 }
 
 void MainDialog::onCDNInfoFinished(QString sText)
@@ -320,19 +323,25 @@ void MainDialog::onServerSelected(int iIndex)
 
 void MainDialog::SelectServer(const QString& key)
 {
+    StopCheckServerStatus();
     if (m_reloadTimer) {
         m_reloadTimer->stop();
         m_reloadTimer->start(180000);
     }
     m_flow->SelectServer(key);
+    RefreshServerStatusRows();
 }
 
-void MainDialog::onEnvironmentSelected(int row, bool)
+void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
 {
     setServerSelectorRow(row);
     refreshWindowTitle(m_manifestTime);
+    if (gameMinorCrossed)
+        reloadGameSettings();
     m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));
     m_network->abortCDNInfo(false);
+    CheckServerStatus(row, true);
+    RefreshServerStatusRows();
 }
 
 void MainDialog::CheckAlreadyRunning()
@@ -349,6 +358,7 @@ void MainDialog::CheckAlreadyRunning()
 
 void MainDialog::QuitLauncher(int exitCode, bool cleanTemp)
 {
+    DiscardCheckServerStatus();
     QWebEngineProfile::defaultProfile()->clearHttpCache();
     QWebEngineProfile::defaultProfile()->clearAllVisitedLinks();
     // The flow aborts its download, cancels the Patcher and stops the FileUpdater, in this order.

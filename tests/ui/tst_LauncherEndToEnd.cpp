@@ -1,3 +1,4 @@
+#include "support/FakeNslookup.h"
 #include "support/NginxServer.h"
 #include "support/ReleaseFixture.h"
 #include "support/TestPaths.h"
@@ -105,6 +106,9 @@ void tst_LauncherEndToEnd::installsAndReachesPlay()
     nginx.setFixedPorts(80, 0);
     QVERIFY2(nginx.start(www, &error), qPrintable(error));
 
+    // The status checks look names up: never with a real name server.
+    QVERIFY(QDir().mkpath(m_work.filePath("bin")));
+    QVERIFY2(FakeNslookup::putFirstOnPath(m_work.filePath("bin"), &error), qPrintable(error));
     QProcess launcher;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");

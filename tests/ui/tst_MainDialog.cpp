@@ -1,3 +1,4 @@
+#include "support/FakeNslookup.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
@@ -31,7 +32,8 @@ private slots:
 private:
     static void closeMessageBoxes();
 
-    QTemporaryDir m_home;
+    // Not named after the program: the launcher clears left-over temporary folders that are.
+    QTemporaryDir m_home{QDir::tempPath() + "/varden-window-test-XXXXXX"};
     QSettings* m_settings = nullptr;
     MainDialog* m_dialog = nullptr;
 };
@@ -39,6 +41,10 @@ private:
 void tst_MainDialog::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    // The status checks look names up: never with a real name server.
+    QString error;
+    QVERIFY(QDir().mkpath(m_home.filePath("bin")));
+    QVERIFY2(FakeNslookup::putFirstOnPath(m_home.filePath("bin"), &error), qPrintable(error));
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
     m_settings = new QSettings(m_home.filePath("launcher.ini"), QSettings::IniFormat);

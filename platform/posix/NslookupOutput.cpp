@@ -1,0 +1,10 @@
+#include "platform/NslookupOutput.h"
+
+namespace Platform {
+
+bool NslookupReportsFailuresOnStandardOutput()
+{
+    return true;
+}
+
+} // namespace Platform

@@ -1,0 +1,10 @@
+#include "platform/NslookupOutput.h"
+
+namespace Platform {
+
+bool NslookupReportsFailuresOnStandardOutput()
+{
+    return false;
+}
+
+} // namespace Platform

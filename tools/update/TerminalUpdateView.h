@@ -1,0 +1,85 @@
+#pragma once
+
+// The update pass on a terminal: what UpdateFlow shows, written to stdout.
+//
+// Three forms: on an interactive terminal a progress bar (bytes, speed, remaining time) redrawn in place
+// with status lines above it; into a pipe or file plain lines (progress at most once a second per phase);
+// with --json one JSON object per line and event ({"event":"progress",...}). Keys the flow hands over are
+// shown in English. The password prompt is answered with the --password text once (a second prompt means it
+// was wrong) and cancelled otherwise. Main thread only.
+
+#include "update/UpdateView.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <functional>
+
+class TerminalUpdateView : public UpdateView
+{
+public:
+    enum class Form
+    {
+        Bar,
+        Lines,
+        Json
+    };
+
+    TerminalUpdateView(Form form, bool passwordGiven, const QString& password);
+
+    // Told when the view saw something the exit code depends on.
+    std::function<void(int exitCode)> onQuit;
+    bool certificateRejected() const { return m_certificateRejected; }
+    bool passwordRefused() const { return m_passwordRefused; }
+
+    // Events of the run beyond the flow's.
+    void reportStart(const QString& environment, const QString& base, const QString& gameDir, const QString& action);
+    void reportVerify(const QStringList& differing, const QStringList& outdated);
+    void reportFailure(const QString& failure, const QString& message);
+    void reportDone(int exitCode, const QString& summary);
+
+    void showStatusPage(const UpdateText& text) override;
+    void showStatusPageWithDownloadLink(const UpdateText& text) override;
+    void setStatusText(const UpdateText& text) override;
+    void clearStatusToolTip() override {}
+    void setActionMode(ActionMode mode) override;
+    void setActionButtonEnabled(bool) override {}
+    void setServerSelectorEnabled(bool) override {}
+    void setServerSelectorRow(int) override {}
+    void refreshServerSelector() override {}
+    void showProgress(const UpdateProgress& progress) override;
+    void showMessage(MessageKind kind, const UpdateText& title, const UpdateText& text) override;
+    void askQuestion(const UpdateText& title, const UpdateText& text, QuestionAnswer answer) override;
+    void askPassword(const UpdateText& title, const UpdateText& label, bool modal, PasswordAnswer answer) override;
+    bool isGameRunning() override;
+    void requestQuit(int exitCode, bool cleanTemp) override;
+    void refreshWindowTitle(const QDateTime&) override {}
+    void refreshVersionDependents(const QDateTime&) override {}
+    void reloadNewsPageIfFailed() override {}
+    void setManifestDownloadFailed(bool) override {}
+    QString cdnInfoText() const override { return QString(); }
+    void runDiagnostics() override {}
+
+    // English for a key of the flow, filled with its arguments; other texts as they are.
+    static QString english(const UpdateText& text);
+
+private:
+    void line(const QString& text);
+    void event(const QString& name, QJsonObject fields);
+    void drawBar(const UpdateProgress& progress);
+    void printProgressLine(const UpdateProgress& progress);
+    void endBar();
+
+    Form m_form;
+    bool m_passwordGiven;
+    QString m_password;
+    bool m_passwordUsed = false;
+    bool m_passwordRefused = false;
+    bool m_certificateRejected = false;
+    QTextStream m_out;
+    bool m_barShown = false;
+    UpdateProgress::Phase m_lastPhase = UpdateProgress::Phase::Idle;
+    QElapsedTimer m_lastLine;
+    QString m_lastStatus;
+};

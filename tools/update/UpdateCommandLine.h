@@ -1,0 +1,51 @@
+#pragma once
+
+// The command line of varden-update:
+//   varden-update [--env KEY | --base URL] [--game-dir DIR] [--verify | --repair] [--json] [--password TEXT]
+//                 [--log FILE] [--log-level N]
+
+#include <QString>
+#include <QStringList>
+
+struct UpdateRequest
+{
+    enum class Action
+    {
+        Update, // install or update, whatever the folder needs
+        Verify, // full check, report only
+        Repair  // full check, then fetch what differs
+    };
+
+    // Environment key of the launcher's table ("live" when neither --env nor --base is given).
+    QString environment = QStringLiteral("live");
+    // An explicit autoupdate base (ends with "/"); empty: the environment's own.
+    QString base;
+    // Empty: the folder the launcher would use (its install folder beside this program's folder).
+    QString gameDir;
+    Action action = Action::Update;
+    bool json = false;
+    bool passwordGiven = false;
+    QString password;
+    QString logFile;
+    int logLevel = 2;
+};
+
+class UpdateCommandLine
+{
+public:
+    enum class Result
+    {
+        Run,
+        Help,
+        Version,
+        Error
+    };
+
+    // Parses arguments (with the program name first). Error: error says why.
+    Result parse(const QStringList& arguments, UpdateRequest& request, QString& error);
+    // Usage, options and the exit codes.
+    QString helpText() const;
+
+private:
+    QString m_help;
+};

@@ -1,0 +1,223 @@
+#include "UpdateSession.h"
+
+#include "ExitCodes.h"
+#include "TerminalUpdateView.h"
+
+#include "log/Logger.h"
+#include "net/NetworkManager.h"
+#include "platform/TerminalCheck.h"
+#include "settings/LauncherPreferences.h"
+#include "update/ServerSelection.h"
+#include "update/UpdateFlow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMetaEnum>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+int exitCodeOf(UpdateFlow::Failure failure)
+{
+    switch (failure) {
+    case UpdateFlow::Failure::Network:
+    case UpdateFlow::Failure::OutdatedManifest:
+        return ExitCodes::Network;
+    case UpdateFlow::Failure::Certificate:
+        return ExitCodes::Certificate;
+    case UpdateFlow::Failure::BadManifest:
+        return ExitCodes::BadServerData;
+    case UpdateFlow::Failure::Password:
+        return ExitCodes::Password;
+    case UpdateFlow::Failure::GameRunning:
+        return ExitCodes::GameRunning;
+    case UpdateFlow::Failure::DiskSpace:
+        return ExitCodes::DiskSpace;
+    case UpdateFlow::Failure::LocalFiles:
+    case UpdateFlow::Failure::Cancelled:
+        break;
+    }
+    return ExitCodes::Failed;
+}
+
+QString actionName(UpdateRequest::Action action)
+{
+    switch (action) {
+    case UpdateRequest::Action::Verify:
+        return QStringLiteral("verify");
+    case UpdateRequest::Action::Repair:
+        return QStringLiteral("repair");
+    case UpdateRequest::Action::Update:
+        break;
+    }
+    return QStringLiteral("update");
+}
+
+TerminalUpdateView::Form formFor(const UpdateRequest& request)
+{
+    if (request.json)
+        return TerminalUpdateView::Form::Json;
+    return Platform::isTerminal(Platform::StandardStream::Output) ? TerminalUpdateView::Form::Bar
+                                                                  : TerminalUpdateView::Form::Lines;
+}
+
+} // namespace
+
+UpdateSession::UpdateSession(const UpdateRequest& request, QObject* parent) : QObject(parent), m_request(request) {}
+
+UpdateSession::~UpdateSession()
+{
+    m_flow.reset();
+}
+
+bool UpdateSession::selectEnvironment(QString& error)
+{
+    QVector<ServerEnvironment> table = ServerEnvironment::table();
+    for (ServerEnvironment& environment : table) {
+        if (environment.key != m_request.environment || m_request.base.isEmpty())
+            continue;
+        // A mirror or test server has its own certificate: the environment's pins are not its.
+        environment.autoupdateBase = m_request.base;
+        environment.certificatePins.clear();
+        environment.organisation.clear();
+    }
+    m_selection = std::make_unique<ServerSelection>(table, QCoreApplication::applicationDirPath(),
+                                                    QCoreApplication::applicationFilePath());
+    if (!m_selection->select(m_request.environment)) {
+        error = QStringLiteral("unknown environment ") + m_request.environment;
+        return false;
+    }
+    UpdateTarget& game = m_selection->game();
+    if (!m_request.gameDir.isEmpty()) {
+        game.folder = QDir::cleanPath(QDir(m_request.gameDir).absolutePath());
+        game.installedVersion = Version::fromFile(game.folder + QStringLiteral("/version.txt"));
+    }
+    m_gameDir = game.folder;
+    if (m_request.action != UpdateRequest::Action::Verify && !QDir().mkpath(m_gameDir)) {
+        error = QStringLiteral("cannot create the game folder ") + m_gameDir;
+        return false;
+    }
+    return true;
+}
+
+bool UpdateSession::prepare(QString& error)
+{
+    m_temp = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("varden-update-XXXXXX")));
+    if (!m_temp->isValid()) {
+        error = QStringLiteral("cannot create a temporary folder in ") + QDir::tempPath();
+        return false;
+    }
+    m_settings = std::make_unique<QSettings>(m_temp->filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
+    m_preferences = std::make_unique<LauncherPreferences>(*m_settings);
+    // This program updates game folders; the launcher updates itself.
+    m_preferences->setSteam(true);
+    if (!selectEnvironment(error))
+        return false;
+    m_network = std::make_unique<NetworkManager>();
+    m_network->init(40, 1);
+    m_view = std::make_unique<TerminalUpdateView>(formFor(m_request), m_request.passwordGiven, m_request.password);
+    m_view->onQuit = [this](int code) { finish(code == 0 ? ExitCodes::UpToDate : ExitCodes::Failed, "ended"); };
+
+    UpdateFlow::Settings settings;
+    settings.tempBaseFolder = m_temp->path();
+    settings.tempFolderName = QStringLiteral("pass");
+    settings.keepTempLeftovers = true;
+    settings.useProcessArguments = false;
+    settings.spaceCheckFolder = QDir(m_gameDir).exists() ? m_gameDir : QDir::tempPath();
+    settings.checkProgressIntervalMs = m_request.json ? 1000 : 250;
+    settings.updateProgressIntervalMs = m_request.json ? 500 : 250;
+    m_flow = std::make_unique<UpdateFlow>(*m_selection, *m_preferences, *m_network, *m_view, settings);
+    if (!m_flow->CreateTempFolder()) {
+        error = QStringLiteral("cannot create a temporary folder in ") + m_temp->path();
+        return false;
+    }
+    connect(m_flow.get(), &UpdateFlow::passFinished, this, &UpdateSession::onPassFinished);
+    connect(m_flow.get(), &UpdateFlow::passFailed, this,
+            [this](UpdateFlow::Failure failure, const QString& message) { onPassFailed(int(failure), message); });
+    connect(m_flow.get(), &UpdateFlow::verifyReport, this, &UpdateSession::onVerifyReport);
+    return true;
+}
+
+void UpdateSession::start()
+{
+    m_view->reportStart(m_selection->key(), m_selection->autoupdateBase(), m_gameDir, actionName(m_request.action));
+    switch (m_request.action) {
+    case UpdateRequest::Action::Update:
+        m_flow->BeginStartup();
+        break;
+    case UpdateRequest::Action::Repair:
+        if (m_flow->CheckDiskSpace())
+            m_flow->RequestRepair();
+        else
+            onPassFailed(int(UpdateFlow::Failure::DiskSpace), QStringLiteral("not enough disk space"));
+        break;
+    case UpdateRequest::Action::Verify:
+        m_flow->RequestVerify();
+        break;
+    }
+}
+
+void UpdateSession::onPassFinished()
+{
+    if (m_flow->errorShown()) {
+        // Only the cached release could be checked: the server was not reached.
+        const int code = m_view->certificateRejected() ? ExitCodes::Certificate : ExitCodes::Network;
+        finish(code, QStringLiteral("the update server could not be reached: ") + m_flow->errorText());
+        return;
+    }
+    if (m_verifyDiffers) {
+        finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
+        return;
+    }
+    finish(ExitCodes::UpToDate,
+           QStringLiteral("up to date: %1 %2").arg(m_gameDir, m_selection->game().installedVersion.versionText(false)));
+}
+
+void UpdateSession::onPassFailed(int failure, const QString& message)
+{
+    const auto kind = UpdateFlow::Failure(failure);
+    const char* name = QMetaEnum::fromType<UpdateFlow::Failure>().valueToKey(failure);
+    m_view->reportFailure(QString::fromLatin1(name ? name : "Unknown"), message);
+    int code = exitCodeOf(kind);
+    if (kind == UpdateFlow::Failure::Network && m_view->certificateRejected())
+        code = ExitCodes::Certificate;
+    finish(code, message);
+}
+
+void UpdateSession::onVerifyReport(const QStringList& differing, const QStringList& outdated)
+{
+    m_view->reportVerify(differing, outdated);
+    m_verifyDiffers = !differing.isEmpty() || !outdated.isEmpty();
+    // With differing files the pass stops after the report; with none it ends as usual.
+    if (!differing.isEmpty())
+        finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
+}
+
+void UpdateSession::finish(int exitCode, const QString& summary)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_exitCode = exitCode;
+    m_view->reportDone(exitCode,
+                       exitCode == ExitCodes::UpToDate
+                           ? summary
+                           : QStringLiteral("exit code %1: %2").arg(exitCode).arg(ExitCodes::describe(exitCode)));
+    QCoreApplication::exit(exitCode);
+}
+
+int UpdateSession::run()
+{
+    QString error;
+    if (!prepare(error)) {
+        QTextStream(stderr) << "varden-update: " << error << "\n";
+        return ExitCodes::BadInput;
+    }
+    QTimer::singleShot(0, this, &UpdateSession::start);
+    QCoreApplication::exec();
+    m_flow->Shutdown();
+    return m_exitCode;
+}

@@ -1,0 +1,489 @@
+// The first half of a pass: the manifest (with its outdated-copy retries and the update-site passwords), the
+// launcher plan, the patch manifest and the table of contents.
+
+#include "update/UpdateFlow.h"
+
+#include "log/Logger.h"
+#include "net/FileDownloader.h"
+#include "net/NetworkManager.h"
+#include "net/TransferTexts.h"
+#include "net/UserAgent.h"
+#include "settings/LauncherPreferences.h"
+#include "update/ServerSelection.h"
+#include "update/UpdateFlowTexts.h"
+#include "update/UpdateFormats.h"
+#include "util/FileHelpers.h"
+
+#include <QFile>
+#include <QUrl>
+
+using namespace UpdateFlowTexts;
+
+namespace {
+
+constexpr int kDownloadTimeoutSeconds = 15;
+constexpr int kManifestRetries = 5;
+constexpr int kOutdatedRetries = 5;
+
+bool isAccessDenied(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ContentAccessDenied || error == QNetworkReply::ContentOperationNotPermittedError;
+}
+
+} // namespace
+
+QString UpdateFlow::gameFile(const QString& name) const
+{
+    return JoinPath(gameFolder(), name);
+}
+
+FileDownloader* UpdateFlow::startDownloader(const QString& url, const QString& localPath, int maxRetries)
+{
+    abortDownloader();
+    auto* downloader =
+        new FileDownloader(&m_network, m_sessionTicket, QUrl(url), localPath, kDownloadTimeoutSeconds, this);
+    if (maxRetries >= 0)
+        downloader->maxRetries = maxRetries;
+    if (!m_selection.certificatePins().isEmpty())
+        downloader->SetSslCheck(m_selection.organisation(), m_selection.certificatePins());
+    m_downloader = downloader;
+    return downloader;
+}
+
+void UpdateFlow::abortDownloader()
+{
+    if (!m_downloader)
+        return;
+    m_downloader->disconnect(this);
+    m_downloader->Abort();
+    m_downloader->deleteLater();
+    m_downloader = nullptr;
+}
+
+UpdateView::PasswordAnswer UpdateFlow::queuedAnswer(std::function<void(bool, const QString&)> handler)
+{
+    QPointer<UpdateFlow> self(this);
+    return [self, handler](bool confirmed, const QString& text) {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, handler, confirmed, text] {
+                if (self)
+                    handler(confirmed, text);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void UpdateFlow::CheckForUpdates()
+{
+    if (m_settings.noUpdate) {
+        FinishUpdate();
+        return;
+    }
+    m_updateCheckTimer.stop();
+    m_fileMap.clear();
+    m_patchIndex.clear();
+    m_pendingUpdate.clear();
+    m_manifestReceived = false;
+    if (!PrepareFolder(m_tempFolder, QLatin1String(DownloadsFolder), m_downloadsFolder, m_cleanDownloadsFolder)) {
+        m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
+                           UpdateText(QLatin1String(KeyCouldNotCreateTempFolder),
+                                      {QLatin1String(DownloadsFolder), m_tempFolder.absolutePath()}));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::LocalFiles, QStringLiteral("could not create the downloads folder in ") + temporaryFolder());
+        return;
+    }
+    resetProgress(Phase::Idle);
+    m_progressTitle = UpdateText();
+    startProgressTimer(m_settings.checkProgressIntervalMs);
+    m_cleanDownloadsFolder = false;
+
+    classifyGameFolder();
+    QFile::remove(gameFile(QLatin1String(ManifestDownloadFile)));
+    FileDownloader* downloader = startDownloader(autoupdateBase() + QLatin1String(ManifestFile),
+                                                 gameFile(QLatin1String(ManifestDownloadFile)), kManifestRetries);
+    connect(downloader, &FileDownloader::downloaded, this, &UpdateFlow::onManifestDownloadComplete);
+    connect(downloader, &FileDownloader::error, this, &UpdateFlow::onManifestDownloadError);
+    connect(downloader, &FileDownloader::sslError, this, &UpdateFlow::onInstallerDownloadSslError);
+    m_errorShown = false;
+    m_view.setManifestDownloadFailed(false);
+    downloader->Download();
+}
+
+bool UpdateFlow::takeDownloadedManifest()
+{
+    const QString target = gameFile(QLatin1String(ManifestFile));
+    QFile::remove(target);
+    if (QFile::rename(gameFile(QLatin1String(ManifestDownloadFile)), target))
+        return true;
+    LOG_ERROR() << "Could not move " << gameFile(QLatin1String(ManifestDownloadFile)) << " to " << target;
+    return false;
+}
+
+bool UpdateFlow::isOutdated(const QDateTime& remoteTime)
+{
+    QFile file(gameFile(QLatin1String(ManifestTimeFile)));
+    QDateTime localTime;
+    if (file.open(QIODevice::ReadOnly))
+        localTime = QDateTime::fromString(QString::fromUtf8(file.readAll()), Qt::TextDate);
+    LOG_DEBUG() << "Last Local Modification Time: " << localTime;
+    LOG_DEBUG() << "Current Remote ModificationTime: " << remoteTime;
+    return localTime.isValid() && remoteTime.isValid() && remoteTime < localTime;
+}
+
+void UpdateFlow::retryOutdatedManifest()
+{
+    if (m_outdatedRetries < kOutdatedRetries) {
+        ++m_outdatedRetries;
+        m_updateCheckTimer.start(m_settings.outdatedRetryMs);
+        LOG_ERROR() << "Outdated Manifest file received! Retry to download manifest file in 2 seconds!"
+                    << "NumRetries:" << m_outdatedRetries << " of" << kOutdatedRetries;
+    } else {
+        m_outdatedRetries = 0;
+        m_view.showStatusPage(UpdateText(QLatin1String(KeyOutdatedManifest)));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::OutdatedManifest, QStringLiteral("the server keeps delivering an outdated manifest"));
+    }
+    m_view.refreshVersionDependents(m_manifestTime);
+}
+
+void UpdateFlow::onManifestDownloadComplete()
+{
+    if (!m_downloader)
+        return;
+    if (!m_selection.certificatePins().isEmpty() && !m_downloader->IsSslOk()) {
+        m_view.showStatusPage(UpdateText(QLatin1String(KeyCouldNotVerifyIdentity)));
+        fail(Failure::Certificate,
+             QStringLiteral("the certificate of ") + m_selection.manifestUrl() + QStringLiteral(" was rejected"));
+        return;
+    }
+    m_manifestReceived = true;
+    m_view.reloadNewsPageIfFailed();
+    takeDownloadedManifest();
+    const QDateTime remoteTime = m_downloader->LastModified();
+    const bool outdated = isOutdated(remoteTime);
+    if (m_downloader->IsDownloading())
+        m_downloader->Abort();
+    if (outdated) {
+        retryOutdatedManifest();
+        return;
+    }
+    m_outdatedRetries = 0;
+    QFile timeFile(gameFile(QLatin1String(ManifestTimeFile)));
+    if (!timeFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        timeFile.write(remoteTime.toString(Qt::TextDate).toUtf8()) < 0) {
+        LOG_ERROR() << "Could not write " << timeFile.fileName();
+    }
+    timeFile.close();
+    m_manifestTime = remoteTime;
+    m_view.refreshWindowTitle(m_manifestTime);
+    // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
+    m_sessionTicket = m_downloader->SessionTicket();
+
+    if (!m_preferences.steam() && !CheckLauncherUpdate(QLatin1String(UpdateTarget::LauncherProduct))) {
+        m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::BadManifest, QStringLiteral("the manifest names no launcher: ") + m_selection.manifestUrl());
+        return;
+    }
+    if (m_launcherPlan.isEmpty()) {
+        UpdateGame(false);
+        m_view.refreshVersionDependents(m_manifestTime);
+        return;
+    }
+    CheckDiskSpace();
+    m_progressTimer.stop();
+    const QString version = m_selection.launcher().availableVersion.versionText(false);
+    LOG_DEBUG() << "Needed Launcher update: " << version;
+    m_view.setStatusText(UpdateText(QLatin1String(KeyRequiredLauncherVersion), {version}));
+    setMode(UpdateView::ActionMode::Update);
+    m_view.setServerSelectorEnabled(true);
+    m_pendingUpdate = QLatin1String(UpdateTarget::LauncherProduct);
+}
+
+void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::NetworkError eError,
+                                         QString sOptionalError)
+{
+    if (m_downloader && !m_downloader->IsSslOk()) {
+        abortDownloader();
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::Certificate,
+             QStringLiteral("the certificate of ") + m_selection.manifestUrl() + QStringLiteral(" was rejected"));
+        return;
+    }
+    if (isAccessDenied(eError)) {
+        ShowPasswordPrompt();
+        return;
+    }
+    if (eError == QNetworkReply::AuthenticationRequiredError ||
+        (pReply && pReply->error() == QNetworkReply::AuthenticationRequiredError)) {
+        askManifestCredentials();
+        return;
+    }
+    m_errorText = ReplyErrorText(pReply);
+    m_errorShown = true;
+    m_view.setManifestDownloadFailed(true);
+    m_view.setStatusText(
+        UpdateText(QLatin1String(KeyCannotDownload),
+                   {m_selection.manifestUrl(), m_errorText + QLatin1Char('\n') + m_view.cdnInfoText()}));
+    m_view.runDiagnostics();
+    clearLauncherPlan();
+    abortDownloader();
+    QFile::remove(gameFile(QLatin1String(ManifestDownloadFile)));
+    if (QFile::exists(gameFile(QLatin1String(ManifestFile)))) {
+        UpdateGame(true);
+        return;
+    }
+    setMode(UpdateView::ActionMode::Retry);
+    const QString message = QStringLiteral("could not download %1: %2 %3 %4")
+                                .arg(m_selection.manifestUrl(), NetworkErrorName(eError), m_errorText, sOptionalError);
+    fail(eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network, message);
+}
+
+void UpdateFlow::ShowPasswordPrompt()
+{
+    m_view.askPassword(UpdateText(QLatin1String(PasswordTitle)), UpdateText(QLatin1String(PasswordLabel)), false,
+                       queuedAnswer([this](bool confirmed, const QString& text) {
+                           if (confirmed)
+                               onManifestDownloadPasswordEntered(text);
+                           else
+                               refusePassword();
+                       }));
+    m_errorText = QLatin1String(PasswordRequired);
+    clearLauncherPlan();
+    abortDownloader();
+}
+
+void UpdateFlow::onManifestDownloadPasswordEntered(QString sPassword)
+{
+    m_preferences.StoreServerPassword(m_selection.key(), sPassword);
+    UserAgent::setText(UserAgent::fromPassword(sPassword));
+    clearLauncherPlan();
+    abortDownloader();
+    CheckForUpdates();
+}
+
+void UpdateFlow::askManifestCredentials()
+{
+    abortDownloader();
+    m_view.askPassword(UpdateText(QLatin1String(PasswordTitle)), UpdateText(QLatin1String(PasswordLabel)), true,
+                       queuedAnswer([this](bool confirmed, const QString& text) {
+                           if (!confirmed) {
+                               m_errorText = QLatin1String(PasswordRequired);
+                               refusePassword();
+                               return;
+                           }
+                           m_autoupdateBaseWithCredentials =
+                               QStringLiteral("https://varden:") + QString::fromUtf8(QUrl::toPercentEncoding(text)) +
+                               QLatin1Char('@') + m_selection.autoupdateBaseWithoutScheme();
+                           CheckForUpdates();
+                       }));
+}
+
+void UpdateFlow::refusePassword()
+{
+    // Without a password the pass cannot go on; Retry lets the player start it again.
+    m_progressTimer.stop();
+    setMode(UpdateView::ActionMode::Retry);
+    fail(Failure::Password, QLatin1String(PasswordRequired));
+}
+
+// --- Launcher plan -------------------------------------------------------------------------------------------
+
+bool UpdateFlow::CheckLauncherUpdate(const QString& product)
+{
+    m_installerFiles.clear();
+    clearLauncherPlan();
+    QList<PatchEntry> patches;
+    UpdateTarget& target = m_selection.targets()[product];
+    if (!ParseManifest(product, m_selection.platform(), gameFile(QLatin1String(ManifestFile)), target, patches,
+                       m_patchIndex))
+        return false;
+    if (m_downloader)
+        m_sessionTicket = m_downloader->SessionTicket();
+    walkLauncherPatches(patches, product);
+    return true;
+}
+
+void UpdateFlow::walkLauncherPatches(const QList<PatchEntry>& patches, const QString& product)
+{
+    const UpdateTarget& target = m_selection.targets()[product];
+    Version walked = target.installedVersion;
+    QList<Version> visited{walked};
+    while (!walked.equals(target.availableVersion)) {
+        const PatchEntry* chosen = nullptr;
+        Version choice;
+        for (const PatchEntry& entry : patches) {
+            if (entry.fromVersion.equals(walked) && choice.isOlderThan(entry.toVersion)) {
+                chosen = &entry;
+                choice = entry.toVersion;
+            }
+        }
+        // A patch to a version the walk has seen already would go round for ever: the walk ends there.
+        const bool repeats = chosen && std::any_of(visited.cbegin(), visited.cend(),
+                                                   [&](const Version& seen) { return seen.equals(choice); });
+        if (!chosen || repeats)
+            break;
+        m_launcherPlan.append(*chosen);
+        m_plannedLauncherBytes += chosen->size;
+        walked = choice;
+        visited.append(walked);
+    }
+    const bool useFullInstall = target.forceExplicitVersion ? (!walked.equals(target.availableVersion) ||
+                                                               m_plannedLauncherBytes > target.fullInstallSize)
+                                                            : walked.isOlderThan(target.availableVersion);
+    if (useFullInstall)
+        UseFullInstall(product);
+}
+
+void UpdateFlow::UseFullInstall(const QString& product)
+{
+    clearLauncherPlan();
+    const UpdateTarget& target = m_selection.targets()[product];
+    if (target.fullInstallFile.isEmpty())
+        return;
+    m_launcherPlan.append(
+        PatchEntry{target.installedVersion, target.availableVersion, target.fullInstallFile, target.fullInstallSize});
+    m_plannedLauncherBytes = target.fullInstallSize;
+}
+
+// --- Game: patch manifest and table of contents --------------------------------------------------------------
+
+void UpdateFlow::UpdateGame(bool useCachedToc)
+{
+    QList<PatchEntry> patches;
+    UpdateTarget& game = m_selection.game();
+    if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(),
+                       gameFile(QLatin1String(ManifestFile)), game, patches, m_patchIndex)) {
+        // Without the game's entry nothing can be checked; the pass must not hang in Cancel mode.
+        m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::BadManifest, QStringLiteral("the manifest names no game: ") + m_selection.manifestUrl());
+        return;
+    }
+    const bool versionsDiffer = !game.installedVersion.equals(game.availableVersion);
+    m_fullCheck = versionsDiffer || m_repairRequested || m_reinstallRequested || m_verifyOnly;
+    m_repairing = m_repairRequested && !m_reinstallRequested;
+    m_repairRequested = false;
+    if (m_preferences.justInstalled(m_selection.key()) == 1) {
+        m_justInstalled = true;
+        m_fullCheck = true;
+    }
+    m_view.showStatusPage(UpdateText());
+    if (versionsDiffer) {
+        LOG_INFO() << "Game needs update, from " << game.installedVersion.versionText(true) << " to "
+                   << game.availableVersion.versionText(true);
+        if (m_patchIndex.contains(game.availableVersion, game.installedVersion)) {
+            const QString path = game.installedVersion.patchManifestPath(game.availableVersion);
+            LOG_INFO() << "Patch exists, downloading patch manifest: " << path;
+            DownloadPatchManifest(path, downloadsFolder());
+            return;
+        }
+        LOG_INFO() << "No patch exists, downloading full version";
+    }
+    if (!useCachedToc) {
+        DownloadToc(game.availableVersion.tocPath());
+        return;
+    }
+    if (ParseToc(gameFile(QLatin1String(TocFile)), m_fileMap)) {
+        StartFileUpdate();
+        return;
+    }
+    m_tocFromCacheFailed = true;
+    setMode(UpdateView::ActionMode::Retry);
+    ScheduleUpdateCheck();
+    fail(Failure::Network, QStringLiteral("no manifest from the server and no usable cached table of contents"));
+}
+
+void UpdateFlow::DownloadPatchManifest(const QString& path, const QString& folder)
+{
+    LOG_DEBUG() << m_selection.autoupdateBase() + path;
+    FileDownloader* downloader =
+        startDownloader(autoupdateBase() + path, JoinPath(folder, QLatin1String(PatchManifestFile)));
+    connect(downloader, &FileDownloader::error, this, &UpdateFlow::onPatchManifestDownloadError);
+    connect(downloader, &FileDownloader::downloaded, this, &UpdateFlow::onPatchManifestDownloadComplete);
+    QFile::remove(downloader->LocalFilePath());
+    downloader->Download();
+}
+
+void UpdateFlow::DownloadToc(const QString& path)
+{
+    LOG_DEBUG() << m_selection.autoupdateBase() + path;
+    m_tocFromCacheFailed = false;
+    QFile::remove(gameFile(QLatin1String(TocDownloadFile)));
+    FileDownloader* downloader = startDownloader(autoupdateBase() + path, gameFile(QLatin1String(TocDownloadFile)));
+    connect(downloader, &FileDownloader::error, this, &UpdateFlow::onTocDownloadError);
+    connect(downloader, &FileDownloader::downloaded, this, &UpdateFlow::onTocDownloadComplete);
+    downloader->Download();
+}
+
+void UpdateFlow::onPatchManifestDownloadComplete(FileDownloader* pFileDownloader)
+{
+    const QString path = pFileDownloader->LocalFilePath();
+    abortDownloader();
+    const UpdateTarget& game = m_selection.game();
+    if (!ParsePatchManifest(path, game.installedVersion.patchFolder(game.availableVersion), m_fileMap)) {
+        m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
+                           UpdateText(QLatin1String(KeyCouldNotReadPatchManifest)));
+        // Whatever part of it was read is dropped: the update goes on with whole files instead.
+        m_fileMap.clear();
+    }
+    DownloadToc(game.availableVersion.tocPath());
+}
+
+void UpdateFlow::onPatchManifestDownloadError(QNetworkReply*, QNetworkReply::NetworkError eError, QString)
+{
+    LOG_INFO() << "No patch manifest (" << NetworkErrorName(eError) << "), updating whole files";
+    abortDownloader();
+    DownloadToc(m_selection.game().availableVersion.tocPath());
+}
+
+void UpdateFlow::onTocDownloadComplete(FileDownloader*)
+{
+    const QString toc = gameFile(QLatin1String(TocFile));
+    QFile::remove(toc);
+    if (!QFile::rename(gameFile(QLatin1String(TocDownloadFile)), toc)) {
+        LOG_ERROR() << "Could not move " << gameFile(QLatin1String(TocDownloadFile)) << " to " << toc;
+    }
+    abortDownloader();
+    if (ParseToc(toc, m_fileMap)) {
+        StartFileUpdate();
+        return;
+    }
+    m_tocFromCacheFailed = true;
+    setMode(UpdateView::ActionMode::Retry);
+    ScheduleUpdateCheck();
+    fail(Failure::BadManifest, QStringLiteral("the table of contents could not be read: ") + toc);
+}
+
+void UpdateFlow::onTocDownloadError(QNetworkReply*, QNetworkReply::NetworkError eError, QString)
+{
+    const QString url = m_downloader ? m_downloader->Url().toString(QUrl::RemoveUserInfo) : QString();
+    abortDownloader();
+    if (isAccessDenied(eError)) {
+        ShowPasswordPrompt();
+        return;
+    }
+    m_view.showStatusPage(UpdateText(QLatin1String(KeyCannotDownloadLatest),
+                                     {url.section(QLatin1Char('/'), -2), NetworkErrorName(eError)}));
+    clearLauncherPlan();
+    QFile::remove(gameFile(QLatin1String(TocDownloadFile)));
+    continueFromCachedToc();
+}
+
+void UpdateFlow::continueFromCachedToc()
+{
+    const QString toc = gameFile(QLatin1String(TocFile));
+    if (QFile::exists(toc) && ParseToc(toc, m_fileMap)) {
+        LOG_WARN() << "Could not download the table of contents, using the cached " << toc;
+        StartFileUpdate();
+        return;
+    }
+    m_tocFromCacheFailed = true;
+    setMode(UpdateView::ActionMode::Retry);
+    if (QFile::exists(toc))
+        ScheduleUpdateCheck();
+    fail(Failure::Network, QStringLiteral("could not download the table of contents and no cached copy is usable"));
+}
