@@ -64,7 +64,8 @@ void Settings::SetStores(QSettings* launcherSettings, GameConfigStore* store)
     m_launcherSettings = launcherSettings;
     m_store = store;
     showProfileName();
-    m_showNewLanguages = ReadGameSettingsFile(GameSettingsFilePath()).value(QStringLiteral("ShowNewLanguages")).toBool();
+    m_showNewLanguages =
+        ReadGameSettingsFile(GameSettingsFilePath()).value(QStringLiteral("ShowNewLanguages")).toBool();
     if (m_rows.isEmpty())
         buildGraphicsTable();
     if (VardenComboBox* quality = optionCombo(QStringLiteral("Quality"))) {
@@ -83,9 +84,8 @@ void Settings::clearStores()
 void Settings::showProfileName()
 {
     const QString name = m_store ? m_store->GetString(QStringLiteral("Name")) : QString();
-    m_ui->profileName->setText(name.startsWith(QLatin1Char('@'))
-                                   ? translated(GameConfigStore::DefaultProfileName)
-                                   : name);
+    m_ui->profileName->setText(name.startsWith(QLatin1Char('@')) ? translated(GameConfigStore::DefaultProfileName)
+                                                                 : name);
 }
 
 void Settings::retranslateUi()
@@ -157,11 +157,13 @@ void Settings::onTabGroupUpdate(int index)
 bool Settings::refuseWhileBusy()
 {
     if (m_main->buttonMode() != MainDialog::ButtonMode::Play) {
-        m_main->ShowErrorMessage(QStringLiteral("Error"), translated("@LAUNCHER_SETTINGS_CANNOT_DO_THIS_RIGHT_NOW_PLEA"));
+        m_main->ShowErrorMessage(QStringLiteral("Error"),
+                                 translated("@LAUNCHER_SETTINGS_CANNOT_DO_THIS_RIGHT_NOW_PLEA"));
         return true;
     }
-    if (false) {
-        m_main->ShowErrorMessage(QStringLiteral("Error"), translated("@LAUNCHER_SETTINGS_VARDEN_ONLINE_IS_CURRENTLY_RUN"));
+    if (m_main->isGameRunning()) {
+        m_main->ShowErrorMessage(QStringLiteral("Error"),
+                                 translated("@LAUNCHER_SETTINGS_VARDEN_ONLINE_IS_CURRENTLY_RUN"));
         return true;
     }
     return false;

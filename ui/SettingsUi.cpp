@@ -23,6 +23,9 @@ namespace {
 const char* const kStyleSheet = R"(
 QDialog#Settings { background-color: rgb(19, 19, 19); border: 2px solid rgb(65, 65, 65); }
 QLabel, QCheckBox { color: rgb(216, 211, 211); background: transparent; }
+QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid rgb(143, 143, 143);
+                       background-color: rgb(46, 46, 46); }
+QCheckBox::indicator:checked { background-color: rgb(174, 14, 14); border-color: rgb(221, 15, 15); }
 QLabel#title { font-size: 13pt; font-weight: bold; }
 QFrame#horiLine { color: rgb(65, 65, 65); }
 QPushButton { color: white; background-color: rgb(46, 46, 46); border: 1px solid rgb(59, 59, 59);
@@ -56,8 +59,7 @@ VardenButton* makeButton(QWidget* parent, const char* name)
     return button;
 }
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name)
+template <typename Widget> Widget* make(QWidget* parent, const char* name)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));

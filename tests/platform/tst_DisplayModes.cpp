@@ -49,14 +49,23 @@ void tst_DisplayModes::parseXrandrModes_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("modes");
 
-    QTest::newRow("named output, interlaced kept by size") << kTwoOutputs << "HDMI-1" << "1920x1080 1920x1080 1280x720";
-    QTest::newRow("named primary") << kTwoOutputs << "DP-1" << "3440x1440 2560x1080";
-    QTest::newRow("unknown name takes the primary") << kTwoOutputs << "offscreen" << "3440x1440 2560x1080";
+    QTest::newRow("named output, interlaced kept by size") << kTwoOutputs << "HDMI-1"
+                                                           << "1920x1080 1920x1080 1280x720";
+    QTest::newRow("named primary") << kTwoOutputs << "DP-1"
+                                   << "3440x1440 2560x1080";
+    QTest::newRow("unknown name takes the primary") << kTwoOutputs << "offscreen"
+                                                    << "3440x1440 2560x1080";
     // The verbose lines of a disconnected output are no modes of their own.
-    QTest::newRow("disconnected output by name") << kTwoOutputs << "DP-2" << "1024x768";
-    QTest::newRow("no primary: first connected") << kXvfb << "" << "1280x1024";
-    QTest::newRow("no outputs") << "Can't open display :9\n" << "HDMI-1" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("disconnected output by name") << kTwoOutputs << "DP-2"
+                                                 << "1024x768";
+    QTest::newRow("no primary: first connected") << kXvfb << ""
+                                                 << "1280x1024";
+    QTest::newRow("no outputs") << "Can't open display :9\n"
+                                << "HDMI-1"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void tst_DisplayModes::parseXrandrModes()

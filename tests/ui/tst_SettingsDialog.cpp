@@ -1,3 +1,4 @@
+#include "support/FakeNslookup.h"
 #include "settings/EnginePreferenceStore.h"
 #include "settings/GameConfigStore.h"
 #include "settings/LanguageTable.h"
@@ -127,9 +128,13 @@ private:
 void tst_SettingsDialog::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    for (const char* folder : {"config", "data", "tmp", "runtime"})
+    for (const char* folder : {"config", "data", "tmp", "runtime", "bin"})
         QVERIFY(QDir(m_home.path()).mkpath(QLatin1String(folder)));
-    QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The window's status checks look names up: never with a real name server.
+    QString error;
+    QVERIFY2(FakeNslookup::putFirstOnPath(m_home.filePath(QStringLiteral("bin")), &error), qPrintable(error));
+    QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_home.filePath(QStringLiteral("runtime")).toUtf8());
@@ -223,7 +228,8 @@ void tst_SettingsDialog::emptyStoreShowsUltraBorderless()
 
     // Rows: the four fixed ones, then the visible options in the file's order; labels are translated.
     QTableWidget* table = dialog()->ui()->tableWidget;
-    const QStringList rows = QStringList{"DisplayMode", "Resolution", "SkipIntroVideo", "Quality"} + options.visibleOptions();
+    const QStringList rows =
+        QStringList{"DisplayMode", "Resolution", "SkipIntroVideo", "Quality"} + options.visibleOptions();
     QCOMPARE(table->rowCount(), rows.size());
     for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(table->cellWidget(row, 1)->objectName(), rows[row]);
@@ -264,9 +270,9 @@ void tst_SettingsDialog::customEnablesPresetDisables()
 
 void tst_SettingsDialog::storedValues_data()
 {
-    QTest::addColumn<int>("quality");     // stored "Quality"
-    QTest::addColumn<int>("prefab");      // stored "PrefabQuality", -1 = absent
-    QTest::addColumn<int>("before");      // PrefabQuality's combo before loading
+    QTest::addColumn<int>("quality"); // stored "Quality"
+    QTest::addColumn<int>("prefab");  // stored "PrefabQuality", -1 = absent
+    QTest::addColumn<int>("before");  // PrefabQuality's combo before loading
     QTest::addColumn<int>("shownQuality");
     QTest::addColumn<int>("shownPrefab");
 
@@ -313,7 +319,8 @@ void tst_SettingsDialog::displayModeWrites()
     QCOMPARE(dialog()->ApplySettings(), mode);
 
     // Saved: the registry has both values, the profile only the display mode.
-    EnginePreferenceStore registry(QLatin1String(GameConfigStore::CompanyName), QLatin1String(GameConfigStore::ProductName));
+    EnginePreferenceStore registry(QLatin1String(GameConfigStore::CompanyName),
+                                   QLatin1String(GameConfigStore::ProductName));
     QVERIFY(registry.Load());
     QCOMPARE(registry.GetInt(QStringLiteral("DisplayMode")), mode);
     QCOMPARE(registry.GetInt(QStringLiteral("Screenmanager Is Fullscreen mode")), fullscreen);
@@ -436,11 +443,14 @@ void tst_SettingsDialog::languageChangeRetranslatesWindow()
     QCOMPARE(m_main->languageCode(), QStringLiteral("DE"));
     QCOMPARE(m_main->ui()->settingsButton->text(), germanSettings);
     QCOMPARE(dialog()->ui()->applyButton->text(), german.translate("Settings", "@LAUNCHER_SETTINGS_APPLY"));
-    QCOMPARE(dialog()->ui()->tableWidget->item(3, 0)->text(), german.translate("Settings", "@LAUNCHER_SETTINGS_QUALITY"));
+    QCOMPARE(dialog()->ui()->tableWidget->item(3, 0)->text(),
+             german.translate("Settings", "@LAUNCHER_SETTINGS_QUALITY"));
     const int quality = combo(QStringLiteral("Quality"))->currentIndex();
     QCOMPARE(combo(QStringLiteral("Quality"))->currentText(),
-             german.translate("Settings", GraphicsOptions::valueKey(GraphicsOptions::option(QStringLiteral("Quality"))
-                                                                        ->values[quality]).toUtf8().constData()));
+             german.translate("Settings", GraphicsOptions::valueKey(
+                                              GraphicsOptions::option(QStringLiteral("Quality"))->values[quality])
+                                              .toUtf8()
+                                              .constData()));
     QCOMPARE(dialog()->ui()->language->currentIndex(), 1);
 
     // Cancelling takes the language back.
@@ -564,7 +574,8 @@ void tst_SettingsDialog::storeSwitchAtMinor26()
     }
     QVERIFY(local);
     const QString installFolder = local->installFolder;
-    local->installFolder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).relativeFilePath(folder);
+    local->installFolder =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).relativeFilePath(folder);
 
     writeVersion("vardenonline-win32-full-1.27.000.0");
     m_main->SelectServer(QStringLiteral("local"));

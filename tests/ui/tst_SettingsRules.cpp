@@ -56,13 +56,20 @@ void tst_SettingsRules::splitCamelCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("split");
-    QTest::newRow("two words") << "ShadowResolution" << "Shadow Resolution";
-    QTest::newRow("capitals only") << "SSAO" << "SSAO";
-    QTest::newRow("three words") << "AnisotropicTextureFiltering" << "Anisotropic Texture Filtering";
-    QTest::newRow("lower start") << "shadowDistance" << "shadow Distance";
-    QTest::newRow("capital then word") << "SMAAQuality" << "SMAA Quality";
-    QTest::newRow("one letter pieces after a word") << "ShadowAB" << "ShadowAB";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("two words") << "ShadowResolution"
+                               << "Shadow Resolution";
+    QTest::newRow("capitals only") << "SSAO"
+                                   << "SSAO";
+    QTest::newRow("three words") << "AnisotropicTextureFiltering"
+                                 << "Anisotropic Texture Filtering";
+    QTest::newRow("lower start") << "shadowDistance"
+                                 << "shadow Distance";
+    QTest::newRow("capital then word") << "SMAAQuality"
+                                       << "SMAA Quality";
+    QTest::newRow("one letter pieces after a word") << "ShadowAB"
+                                                    << "ShadowAB";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_SettingsRules::splitCamelCase()
@@ -94,12 +101,18 @@ void tst_SettingsRules::languageNames_data()
 {
     QTest::addColumn<QString>("native");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("American") << "American English" << "English";
-    QTest::newRow("Spanish cut") << "español de España" << "Español";
-    QTest::newRow("Indonesian") << "Indonesia" << "Bahasa Indonesia";
-    QTest::newRow("first letter") << "français" << "Français";
-    QTest::newRow("others stay") << "Deutsch" << "Deutsch";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("American") << "American English"
+                              << "English";
+    QTest::newRow("Spanish cut") << "español de España"
+                                 << "Español";
+    QTest::newRow("Indonesian") << "Indonesia"
+                                << "Bahasa Indonesia";
+    QTest::newRow("first letter") << "français"
+                                  << "Français";
+    QTest::newRow("others stay") << "Deutsch"
+                                 << "Deutsch";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_SettingsRules::languageNames()
@@ -141,11 +154,21 @@ void tst_SettingsRules::graphicsOptionsResource()
 {
     GraphicsOptions options;
     QVERIFY2(options.load(), qPrintable(options.errorText()));
-    const QStringList visible{"PrefabQuality",         "Shadow",        "ShadowResolution", "ShadowCascades",
-                              "ShadowDistance",        "ShowEffects",   "AnimationBlendWeights",
-                              "ShaderQuality",         "SSAO",          "SMAA",
-                              "AnisotropicTextureFiltering", "WindowAnimations", "HighlightObscured",
-                              "CameraShake",           "Bloom"};
+    const QStringList visible{"PrefabQuality",
+                              "Shadow",
+                              "ShadowResolution",
+                              "ShadowCascades",
+                              "ShadowDistance",
+                              "ShowEffects",
+                              "AnimationBlendWeights",
+                              "ShaderQuality",
+                              "SSAO",
+                              "SMAA",
+                              "AnisotropicTextureFiltering",
+                              "WindowAnimations",
+                              "HighlightObscured",
+                              "CameraShake",
+                              "Bloom"};
     QCOMPARE(options.visibleOptions(), visible);
     // PixelLightCount has no value list, so every preset holds the other seventeen options.
     for (int quality = 0; quality < GraphicsOptions::PresetCount; ++quality)
@@ -154,7 +177,8 @@ void tst_SettingsRules::graphicsOptionsResource()
     QCOMPARE(options.presetValue(0, QStringLiteral("PixelLightCount")), -1);
 
     QCOMPARE(GraphicsOptions::valueKey(QStringLiteral("Off")), QStringLiteral("@LAUNCHER_SETTINGS_OFF"));
-    QCOMPARE(GraphicsOptions::valueKey(QStringLiteral("@LAUNCHER_SETTINGS_YES")), QStringLiteral("@LAUNCHER_SETTINGS_YES"));
+    QCOMPARE(GraphicsOptions::valueKey(QStringLiteral("@LAUNCHER_SETTINGS_YES")),
+             QStringLiteral("@LAUNCHER_SETTINGS_YES"));
     QCOMPARE(GraphicsOptions::displayModeSwitch(2), QStringLiteral("+borderlessfullscreenwindow"));
     QVERIFY(GraphicsOptions::displayModeSwitch(3).isEmpty());
 }
