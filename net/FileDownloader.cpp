@@ -468,7 +468,9 @@ void FileDownloader::onSslErrors(QList<QSslError> errors)
     for (const QSslError& sslError : errors)
         text += sslError.errorString() + QLatin1Char(' ');
     LOG_ERROR() << "FileDownloader::onSslErrors: SSL errors: " + text;
-    // The window shows the message box; the errors are never ignored.
+    // The errors are never ignored. The window shows them in a message box (through the network
+    // manager, which every downloader shares); the owner gets sslError.
+    m_networkManager->reportTlsErrors(text);
     emit sslError(text);
 }
 

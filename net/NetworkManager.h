@@ -36,6 +36,8 @@ public:
 
     static int failureCount();
     void reportFailure();
+    // A download met TLS handshake errors it will not retry: tlsErrorsReported tells the window.
+    void reportTlsErrors(const QString& descriptions) { emit tlsErrorsReported(descriptions); }
     bool failureNoticed() const { return m_failureNoticed; }
     void clearFailureNoticed() { m_failureNoticed = false; }
     int effectiveSecureSize() const { return m_effectiveSecureSize; }
@@ -47,6 +49,7 @@ public:
 
 signals:
     void onCDNInfoFinished(QString sCDNServerInfo);
+    void tlsErrorsReported(QString descriptions);
 
 private slots:
     void onSslErrors(QList<QSslError> errors);

@@ -82,6 +82,9 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     m_network = new NetworkManager(this);
     m_network->init(40, 1);
     connect(m_network, &NetworkManager::onCDNInfoFinished, this, &MainDialog::onCDNInfoFinished);
+    connect(m_network, &NetworkManager::tlsErrorsReported, this, [this](const QString& descriptions) {
+        ShowErrorMessage(QStringLiteral("Error"), QStringLiteral("SSL errors: ") + descriptions);
+    });
 
     UpdateFlow::Settings flowSettings;
     flowSettings.noUpdate = m_noUpdate;

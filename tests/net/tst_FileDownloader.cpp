@@ -31,6 +31,7 @@ private slots:
     void wrongFinalSizeIsAnError();
     void checksCertificate_data();
     void checksCertificate();
+    void untrustedCertificateIsReported();
     void handsSessionTicketOn();
     void sendsUserAgent();
 
@@ -378,6 +379,32 @@ void tst_FileDownloader::checksCertificate()
         QCOMPARE(QFileInfo(target).size(), 0);
         QCOMPARE(outcome.writtenTotal, 0);
     }
+}
+
+void tst_FileDownloader::untrustedCertificateIsReported()
+{
+    FaultServer https;
+    QString error;
+    QVERIFY2(https.startHttps(TestCertificates::Server::Quillmark, &error), qPrintable(error));
+    https.setFile("/secure.zip", randomBytes(1000));
+
+    // A process that does not trust our test authority: the handshake fails and is never ignored.
+    const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration untrusting = trusting;
+    untrusting.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(untrusting);
+    QSignalSpy reported(&m_network, &NetworkManager::tlsErrorsReported);
+    const QString target = m_dir.filePath("tls/untrusted.zip");
+    QScopedPointer<FileDownloader> downloader(makeDownloader(https.url("/secure.zip"), target));
+    downloader->maxRetries = 0;
+    const Outcome outcome = run(*downloader);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    QVERIFY(!outcome.downloaded);
+    QCOMPARE(outcome.sslErrors.size(), 1);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().first().toString(), outcome.sslErrors.first());
+    QCOMPARE(QFileInfo(target).size(), 0);
 }
 
 void tst_FileDownloader::handsSessionTicketOn()

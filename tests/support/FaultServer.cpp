@@ -52,10 +52,10 @@ QByteArray reasonPhrase(int status)
 // "bytes=N-" or "bytes=N-M" -> first and last byte (last -1 when open); false for any other form.
 bool parseRange(const QByteArray& value, qint64* first, qint64* last)
 {
-    const QByteArray spec = value.trimmed();
-    if (!spec.startsWith("bytes=") || spec.contains(','))
+    const QByteArray rangeValue = value.trimmed();
+    if (!rangeValue.startsWith("bytes=") || rangeValue.contains(','))
         return false;
-    const QList<QByteArray> parts = spec.mid(6).split('-');
+    const QList<QByteArray> parts = rangeValue.mid(6).split('-');
     if (parts.size() != 2 || parts.at(0).trimmed().isEmpty())
         return false;
     bool ok = false;
