@@ -1,4 +1,5 @@
 #include "support/FakeNslookup.h"
+#include "support/MessageBoxAnswer.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
@@ -30,8 +31,6 @@ private slots:
     void languageSwitchRetranslates();
 
 private:
-    static void closeMessageBoxes();
-
     // Not named after the program: the launcher clears left-over temporary folders that are.
     QTemporaryDir m_home{QDir::tempPath() + "/varden-window-test-XXXXXX"};
     QSettings* m_settings = nullptr;
@@ -59,17 +58,6 @@ void tst_MainDialog::cleanupTestCase()
     // The web engine's profile must outlive every page.
     delete m_dialog;
     delete m_settings;
-}
-
-void tst_MainDialog::closeMessageBoxes()
-{
-    // Message boxes are modal: close each one as soon as it shows.
-    QTimer::singleShot(50, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-                box->accept();
-        }
-    });
 }
 
 void tst_MainDialog::actionModes_data()
@@ -127,8 +115,9 @@ void tst_MainDialog::devModePassPhrase()
     QFETCH(bool, enabled);
 
     const int rowsBefore = m_dialog->ui()->comboBoxServer->count();
-    closeMessageBoxes();
+    MessageBoxAnswer confirmation(QMessageBox::Ok);
     QTest::keyClicks(m_dialog, typed);
+    QCOMPARE(confirmation.answered, enabled);
     QCOMPARE(m_dialog->devMode(), enabled);
     // Developer mode lists the developer environments as well.
     QCOMPARE(m_dialog->ui()->comboBoxServer->count(), enabled ? 5 : rowsBefore);

@@ -1,4 +1,6 @@
 #include "support/FakeNslookup.h"
+#include "support/MessageBoxAnswer.h"
+#include "support/UrlRecorder.h"
 #include "settings/EnginePreferenceStore.h"
 #include "settings/GameConfigStore.h"
 #include "settings/LanguageTable.h"
@@ -37,52 +39,7 @@ QString translated(const char* context, const char* key)
     return QCoreApplication::translate(context, key);
 }
 
-// Presses button on the next message box that shows up and keeps its title and text.
-class MessageBoxAnswer : public QObject
-{
-public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton button) : m_button(button)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswer::poll);
-        m_timer.start(10);
-    }
-
-    bool answered = false;
-    QString title;
-    QString text;
-
-private:
-    void poll()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible() || !box->button(m_button))
-                continue;
-            answered = true;
-            title = box->windowTitle();
-            text = box->text();
-            m_timer.stop();
-            box->button(m_button)->click();
-            return;
-        }
-    }
-
-    QMessageBox::StandardButton m_button;
-    QTimer m_timer;
-};
-
 } // namespace
-
-// Receives what the dialog's folder buttons open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
 
 class tst_SettingsDialog : public QObject
 {
