@@ -62,3 +62,8 @@ QString Bench::dataFolder()
     QDir().mkpath(folder);
     return folder;
 }
+
+void Bench::settleDisk()
+{
+    QProcess::execute(QStringLiteral("sync"), {});
+}

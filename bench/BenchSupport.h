@@ -17,6 +17,9 @@ double timeProgram(const QString& program, const QStringList& arguments, const Q
 // "name: ours 1.23 s, baseline 1.00 s, ratio 1.23 (goal <= 1.30)".
 void report(const QString& name, double ours, double baseline, double goal);
 
+// Writes dirty pages out, so that a timed run does not pay for the previous run's writes.
+void settleDisk();
+
 // Bench data lives here (VARDEN_BENCH_DIR, else /tmp/varden-bench).
 QString dataFolder();
 

@@ -78,6 +78,7 @@ void resetFolder(const QString& path)
 {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
+    Bench::settleDisk();
 }
 
 } // namespace
@@ -129,6 +130,7 @@ int main(int argc, char* argv[])
         oursBig.push_back(downloadOurs(network, bigJob, 1));
         resetFolder(out);
         QDir().mkpath(out + QStringLiteral("/small"));
+        Bench::settleDisk();
         curlSmall.push_back(Bench::timeProgram(QStringLiteral("curl"),
                                                {QStringLiteral("-s"), QStringLiteral("--no-progress-meter"), QStringLiteral("--parallel"),
                                                 QStringLiteral("--parallel-max"), QString::number(kParallel),

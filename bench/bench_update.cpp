@@ -105,6 +105,7 @@ void resetFolder(const QString& path)
 {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
+    Bench::settleDisk();
 }
 
 QStringList filesBelow(const QString& folder)

@@ -153,6 +153,7 @@ void FileDownloader::Send(QNetworkAccessManager* manager)
 {
     m_startTime.start();
     LOG_DEBUG() << "FileDownloader::Download: " << m_request.url();
+    m_plainResponseLogged = false;
     m_reply = manager->get(m_request);
     m_reply->setReadBufferSize(kReadBufferSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownloader::onReadyRead);
@@ -291,7 +292,12 @@ void FileDownloader::onReply()
     if (!responseIsUsable())
         return;
     if (!m_tlsChecks) {
-        LOG_ERROR() << "onReply: " << m_url << " StatusCode: " << status;
+        // Once per response, not for every chunk: at loopback speeds a line per chunk costs more than
+        // the transfer itself.
+        if (!m_plainResponseLogged) {
+            m_plainResponseLogged = true;
+            LOG_ERROR() << "onReply: " << m_url << " StatusCode: " << status;
+        }
         return;
     }
     const QSslCertificate certificate = m_reply->sslConfiguration().peerCertificate();

@@ -121,6 +121,7 @@ private:
     bool m_rangeNotSatisfiable = false;
     int m_timeoutSeconds;
     bool m_dataWasFlowing = false;
+    bool m_plainResponseLogged = false;
     // Last-Modified of the finished transfer, kept when its reply is released.
     QDateTime m_lastModified;
 };
