@@ -26,7 +26,7 @@ constexpr qint64 kBigSize = qint64(1) << 30;
 constexpr int kSmallCount = 2000;
 constexpr qint64 kSmallSize = 256 * 1024;
 constexpr int kParallel = 50;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct Job
 {
