@@ -32,15 +32,6 @@
 
 #include <memory>
 
-namespace {
-
-QString translated(const char* context, const char* key)
-{
-    return QCoreApplication::translate(context, key);
-}
-
-} // namespace
-
 class tst_SettingsDialog : public QObject
 {
     Q_OBJECT
@@ -173,7 +164,7 @@ void tst_SettingsDialog::emptyStoreShowsUltraBorderless()
     dialog()->SetStores(m_settings.get(), store.get());
 
     QCOMPARE(combo(QStringLiteral("Quality"))->currentIndex(), 3);
-    QCOMPARE(combo(QStringLiteral("Quality"))->currentText(), translated("Settings", "@LAUNCHER_SETTINGS_ULTRA"));
+    QCOMPARE(combo(QStringLiteral("Quality"))->currentText(), QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_ULTRA"));
     QCOMPARE(combo(QStringLiteral("DisplayMode"))->currentIndex(), 2);
     QCOMPARE(combo(QStringLiteral("SkipIntroVideo"))->currentIndex(), 0);
     const GraphicsOptions& options = dialog()->graphicsOptions();
@@ -191,7 +182,7 @@ void tst_SettingsDialog::emptyStoreShowsUltraBorderless()
     for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(table->cellWidget(row, 1)->objectName(), rows[row]);
         QCOMPARE(table->item(row, 0)->text(),
-                 translated("Settings", GraphicsOptions::option(rows[row])->key.toUtf8().constData()));
+                 QCoreApplication::translate("Settings", GraphicsOptions::option(rows[row])->key.toUtf8().constData()));
     }
 
     // The resolution list is the screen's, as filtered; without a stored size the first entry.
@@ -347,7 +338,7 @@ void tst_SettingsDialog::chineseFullScreenNote()
         QCOMPARE(answer.answered, mode == 0);
         if (mode == 0) {
             QCOMPARE(answer.title, QStringLiteral("Info"));
-            QCOMPARE(answer.text, translated("Settings", "@LAUNCHER_SETTINGS_NOTE_NONSTANDARD_KEYBOARD_IN"));
+            QCOMPARE(answer.text, QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_NOTE_NONSTANDARD_KEYBOARD_IN"));
         }
         QCOMPARE(m_settings->value(QStringLiteral("language")).toString(), QStringLiteral("ZH-CN"));
     }
@@ -447,7 +438,7 @@ void tst_SettingsDialog::repairAndReinstallRefusals()
         button->click();
         QVERIFY(answer.answered);
         QCOMPARE(answer.title, QStringLiteral("Error"));
-        QCOMPARE(answer.text, translated("Settings", key));
+        QCOMPARE(answer.text, QCoreApplication::translate("Settings", key));
         QVERIFY(dialog()->isVisible());
     };
 
@@ -478,7 +469,7 @@ void tst_SettingsDialog::repairAndReinstallRefusals()
         reinstall->click();
         QVERIFY(answer.answered);
         QCOMPARE(answer.title, QStringLiteral("Reinstall game"));
-        QCOMPARE(answer.text, translated("Settings", "@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_"));
+        QCOMPARE(answer.text, QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_"));
     }
     QVERIFY(dialog()->isVisible());
     QCOMPARE(m_settings->value(justInstalled).toInt(), 1);
