@@ -25,6 +25,8 @@ http { access_log off; client_body_temp_path tmp/body; proxy_temp_path tmp/proxy
        types { text/html html; text/plain txt; application/xml xml; }
        server { listen 127.0.0.1:80; root $demo/www;
                 location = /launcher/EN { default_type text/html; }
+                # A modest speed per connection, so the player can watch the update progress.
+                location /autoupdate/perfileupdate/ { limit_rate 96k; }
                 # The login server's status probe of the local region.
                 location = / { default_type application/json; return 200 '{"status":"online"}'; } } }
 CONF
@@ -83,7 +85,7 @@ wait_for_log() { # wait_for_log PATTERN SECONDS
 }
 
 wait_for_log "Checking game data\|Start Update of these files\|Action button mode" 30 && sleep 2 && shot 1-news-and-check
-wait_for_log "Start Update of these files" 60 && sleep 1 && shot 2-updating
+wait_for_log "Start Update of these files" 60 && sleep 0.7 && shot 2-updating
 if wait_for_log "Action button mode:  \"Play\"\|Action button mode:  Play" 180; then
     sleep 2
     shot 3-play
