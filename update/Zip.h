@@ -42,8 +42,26 @@ public:
     explicit Zip(const QString& archivePath, QObject* parent = nullptr);
     ~Zip() override;
 
+    // What made Extract fail, so that the caller can tell the server's data from the local disk.
+    enum class Failure
+    {
+        None,
+        ServerData, // the archive cannot be opened or read, is corrupt, or is not what the caller expects
+        LocalWrite, // a folder or file could not be created or written
+        NoSpace,    // the volume is full
+        Aborted     // the abort flag was set
+    };
+
     // The flag stays owned by the caller and must outlive Extract; nullptr: no abort.
     void SetAbortFlag(const std::atomic<bool>* flag) { m_abortFlag = flag; }
+
+    // Makes Extract accept only an archive of exactly one regular-file entry (no folder, no link, no
+    // second entry) whose inflated data is at most maxBytes long; anything else fails as ServerData and
+    // never writes more than maxBytes. A negative value (the default) lifts the limit.
+    void SetSingleFileLimit(qint64 maxBytes) { m_singleFileLimit = maxBytes; }
+
+    // The cause of the last failed Extract; None after a success.
+    Failure failure() const { return m_failure; }
 
     // Extracts everything into targetFolder (created with its parents; a plain file in its place is
     // deleted). False with a message in error on failure; error is left untouched on success. The
@@ -76,6 +94,8 @@ private:
     void closeArchive();
 
     const std::atomic<bool>* m_abortFlag = nullptr;
+    qint64 m_singleFileLimit = -1;
+    Failure m_failure = Failure::None;
     qint64 m_written = 0;
     qint64 m_total = 0;
     QString m_archivePath;
