@@ -11,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "support/NginxServer.h"
 #include "update/FileUpdater.h"
+#include "update/GameFilePaths.h"
 #include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "util/FileHelpers.h"
@@ -55,7 +56,8 @@ bool publish(const QString& gameFolder, const QString& tree)
     return publisher.waitForFinished(-1) && publisher.exitCode() == 0;
 }
 
-QList<FileUpdater::FileInfo> records(const QString& tree, const QUrl& base, const QString& gameFolder)
+QList<FileUpdater::FileInfo> records(const QString& tree, const QUrl& base, const QString& gameFolder,
+                                     const QString& downloadsFolder)
 {
     FileMap fileMap;
     ParseToc(tree + QLatin1Char('/') + kVersion.tocPath(), fileMap);
@@ -63,6 +65,8 @@ QList<FileUpdater::FileInfo> records(const QString& tree, const QUrl& base, cons
     for (auto it = fileMap.cbegin(); it != fileMap.cend(); ++it) {
         FileUpdater::FileInfo file;
         file.localArchivePath = JoinPath(gameFolder, it.key());
+        QString error;
+        GameFilePaths::derive(gameFolder, downloadsFolder, it.key(), file.paths, error);
         file.folder = DirectoryOf(it.key());
         file.url = base.toString() + kVersion.perFileFolder() + it.key();
         file.fileSize = qint64(it->fileSize);
@@ -79,7 +83,7 @@ double runUpdater(NetworkManager& network, const QString& tree, const QUrl& base
 {
     FileUpdater updater;
     updater.Setup(&network, QByteArray(), downloads, QStringList(), base.toString());
-    for (const FileUpdater::FileInfo& file : records(tree, base, gameFolder))
+    for (const FileUpdater::FileInfo& file : records(tree, base, gameFolder, downloads))
         updater.AddFile(file);
     QSignalSpy checked(&updater, &FileUpdater::checkComplete);
     QSignalSpy complete(&updater, &FileUpdater::complete);

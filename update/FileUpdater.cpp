@@ -17,7 +17,10 @@ constexpr qint64 kHashBlockSize = 32768;
 
 } // namespace
 
-FileUpdater::FileUpdater(QObject* parent) : QObject(parent), m_patchProgram(DefaultPatchProgram()) {}
+FileUpdater::FileUpdater(QObject* parent) : QObject(parent), m_patchProgram(DefaultPatchProgram())
+{
+    qRegisterMetaType<FileUpdater::Cause>("FileUpdater::Cause");
+}
 
 FileUpdater::~FileUpdater()
 {
@@ -90,9 +93,8 @@ FileUpdater::UpdateInfoSizes FileUpdater::CheckFiles(QList<FileInfo> chunk)
     UpdateInfoSizes sizes;
     QList<FileInfo> results;
     for (FileInfo& file : chunk) {
-        const QString path = QString(file.localArchivePath).remove(QStringLiteral(".zip"));
-        file.updateKind =
-            CheckFile(path, file.md5, file.patchMd5, !file.patchUrl.isEmpty(), file.fileSize, file.reason);
+        file.updateKind = CheckFile(file.paths.installedPath, file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
+                                    file.fileSize, file.reason);
         if (file.updateKind != NoUpdate) {
             results.append(file);
             if (file.updateKind == FullUpdate) {
@@ -208,6 +210,7 @@ void FileUpdater::releaseDownloader(FileDownloader* downloader)
 void FileUpdater::AbortUpdate()
 {
     QMutexLocker lock(&m_mutex);
+    ++m_generation;
     disconnectInternalSignals();
     for (const Updating& entry : qAsConst(m_filesUpdating))
         releaseDownloader(entry.downloader);
@@ -220,6 +223,7 @@ void FileUpdater::AbortUpdate()
 
 void FileUpdater::Stop()
 {
+    ++m_generation;
     for (const Updating& entry : qAsConst(m_filesUpdating))
         releaseDownloader(entry.downloader);
     {

@@ -13,6 +13,8 @@
 // signals. Stop() cancels everything and returns only when no task of this updater runs any more.
 // An extracted or patched file only ever replaces the installed one once it is complete and verified.
 
+#include "update/GameFilePaths.h"
+
 #include <QFuture>
 #include <QList>
 #include <QMap>
@@ -32,6 +34,17 @@ class FileUpdater : public QObject
 public:
     enum UpdateKind { NoUpdate = 0, PatchUpdate = 1, FullUpdate = 2 };
     enum Reason { Same = 0, NewFile = 1, SizeChanged = 2, ChecksumChanged = 3 };
+    // Why an update failed, carried with error() so that callers never read the message to decide.
+    enum class Cause
+    {
+        Network,     // a download failed after its retries
+        Certificate, // a server certificate was rejected
+        LocalWrite,  // a local folder or file could not be created or written
+        NoSpace,     // the volume is full
+        ServerData,  // an archive from the server is damaged or does not match the table of contents
+        Cancelled
+    };
+    Q_ENUM(Cause)
 
     struct FileInfo
     {
@@ -46,6 +59,10 @@ public:
         QString patchMd5; // MD5 of the installed file the patch applies to
         int updateKind = NoUpdate;
         int reason = Same;
+        // Every local path of the file (installed file, downloads); see GameFilePaths.
+        GameFilePaths paths;
+        // Full downloads of this file whose archive did not match the table of contents.
+        int mismatches = 0;
     };
 
     struct UpdateInfoSizes
@@ -85,9 +102,9 @@ signals:
     void checkProgress(QString msg, qint64 bytesChecked);
     void progress(qint64 bytesReceived, qint64 bytesTotal, qint64 bytesPerSecond);
     void complete();
-    void error(QString sError, QNetworkReply::NetworkError eError);
+    void error(QString sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void internalPatchFileFailed(QString patchFileName, QString sError);
-    void internalUnzipFileFailed(QString patchFileName, QString sError);
+    void internalUnzipFileFailed(QString patchFileName, QString sError, FileUpdater::Cause cause);
     void internalPatchFileComplete(QString patchFileName);
     void patchFileFailed(qint64 fullDownloadByteSize);
     void downloadProgress(qint64 bytesReceived);
@@ -103,7 +120,7 @@ private slots:
     void OnDownloadProgress(qint64 bytesReceived, qint64 bytesPerSecond);
     void OnExtractProgress(qint64 bytesReceived, qint64 bytesPerSecond);
     void OnPatchFileFailed(QString patchFileName, QString error);
-    void OnUnzipFileFailed(QString patchFileName, QString error);
+    void OnUnzipFileFailed(QString patchFileName, QString error, FileUpdater::Cause cause);
     void OnPatchFileComplete(QString patchFileName);
 
 private:
@@ -120,12 +137,13 @@ private:
     void CollectCheckResults();
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
-    QString downloadPathFor(const FileInfo& file, const QString& source) const;
-    QString UpdateFile(const QString& md5, const QString& archive, const QString& localArchivePath, bool isPatch);
+    QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch);
+    bool extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause);
+    bool retryInFull(const QString& archive, const QString& reason);
     void connectInternalSignals();
     void disconnectInternalSignals();
     void releaseDownloader(FileDownloader* downloader);
-    void failUpdate(const QString& message, QNetworkReply::NetworkError code);
+    void failUpdate(const QString& message, QNetworkReply::NetworkError code, Cause cause);
 
     NetworkManager* m_networkManager = nullptr;
     QList<FileInfo> m_filesToCheck;
@@ -139,6 +157,8 @@ private:
     std::atomic<bool> m_updating{false};
     std::atomic<bool> m_abortRequested{false};
     int m_nextFileIndex = 0;
+    // Counts AbortUpdate and Stop calls: downloaders made before one of them are never started.
+    std::atomic<int> m_generation{0};
     int m_maxParallelDownloads = 50;
     bool m_fullCheck = true;
     QString m_temporaryFolder;

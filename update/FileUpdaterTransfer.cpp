@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThreadPool>
-#include <QUuid>
+#include <QPointer>
 #include <QtConcurrent>
 
 namespace {
@@ -50,7 +50,7 @@ void FileUpdater::StartUpdate()
         QMutexLocker lock(&m_mutex);
         for (FileInfo& file : m_filesToUpdate) {
             LOG_INFO() << file.localArchivePath << ", Reason: " << ReasonName(file.reason);
-            if (file.localArchivePath.endsWith(QLatin1String("version.txt.zip")))
+            if (file.paths.isVersionFile)
                 file.updateKind = FullUpdate;
         }
     }
@@ -81,37 +81,44 @@ void FileUpdater::CheckRemainingFileUpdates()
     emit complete();
 }
 
-QString FileUpdater::downloadPathFor(const FileInfo& file, const QString& source) const
-{
-    QString path = m_temporaryFolder + QLatin1Char('/') + file.folder + QLatin1Char('/') + FileNameOf(source);
-    if (path.length() >= kMaxDownloadPathLength) {
-        const QString uuid = QUuid::createUuid().toString(QUuid::Id128);
-        path = DirectoryOf(path) + QLatin1Char('/') + uuid + QStringLiteral(".zip");
-    }
-    return path;
-}
-
 void FileUpdater::StartNextDownloads(int limit)
 {
-    QMutexLocker lock(&m_mutex);
-    while (m_nextFileIndex < m_filesToUpdate.size() && m_filesUpdating.size() < limit) {
-        const FileInfo file = m_filesToUpdate.at(m_nextFileIndex);
-        const QString source = file.updateKind == PatchUpdate ? file.patchUrl : file.url;
-        const QString path = downloadPathFor(file, source);
-
-        auto* downloader =
-            new FileDownloader(m_networkManager, m_sessionTicket, QUrl(source), path, kDownloadTimeoutSeconds);
-        if (file.updateKind == FullUpdate)
-            downloader->SetExpectedSize(file.compressedSize);
-        if (!m_fingerprints.isEmpty())
-            downloader->SetSslCheck(QStringLiteral("Quillmark"), m_fingerprints);
-        connect(downloader, &FileDownloader::downloaded, this, &FileUpdater::OnDownloadPatchFileComplete);
-        connect(downloader, &FileDownloader::error, this, &FileUpdater::OnDownloadLatestFileError);
-        connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
-        connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
-        m_filesUpdating.insert(path, Updating{file, downloader});
-        ++m_nextFileIndex;
-        // Download() reports nothing synchronously, so starting it under the lock is safe.
+    QList<QPointer<FileDownloader>> started;
+    const int generation = m_generation;
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_nextFileIndex < m_filesToUpdate.size() && m_filesUpdating.size() < limit) {
+            const FileInfo file = m_filesToUpdate.at(m_nextFileIndex);
+            const bool patch = file.updateKind == PatchUpdate;
+            const QString source = patch ? file.patchUrl : file.url;
+            const QString path = patch ? file.paths.patchDownload : file.paths.archiveDownload;
+            ++m_nextFileIndex;
+            if (m_filesUpdating.contains(path)) {
+                // Cannot happen with derived names; never let two transfers share one file.
+                lock.unlock();
+                failUpdate(QStringLiteral("two downloads would write ") + path, QNetworkReply::UnknownContentError,
+                           Cause::LocalWrite);
+                return;
+            }
+            auto* downloader =
+                new FileDownloader(m_networkManager, m_sessionTicket, QUrl(source), path, kDownloadTimeoutSeconds);
+            if (file.updateKind == FullUpdate)
+                downloader->SetExpectedSize(file.compressedSize);
+            if (!m_fingerprints.isEmpty())
+                downloader->SetSslCheck(QStringLiteral("Quillmark"), m_fingerprints);
+            connect(downloader, &FileDownloader::downloaded, this, &FileUpdater::OnDownloadPatchFileComplete);
+            connect(downloader, &FileDownloader::error, this, &FileUpdater::OnDownloadLatestFileError);
+            connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
+            connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
+            m_filesUpdating.insert(path, Updating{file, downloader});
+            started.append(downloader);
+        }
+    }
+    // Started without the lock: a downloader may report a local failure at once, and the handler that ends
+    // the update takes the lock. Once an update has ended, the downloaders it released stay unstarted.
+    for (const QPointer<FileDownloader>& downloader : started) {
+        if (generation != m_generation || !downloader)
+            return;
         downloader->Download();
     }
 }
@@ -128,11 +135,11 @@ void FileUpdater::OnExtractProgress(qint64 bytesReceived, qint64 bytesPerSecond)
     emit extractProgress(bytesReceived);
 }
 
-void FileUpdater::failUpdate(const QString& message, QNetworkReply::NetworkError code)
+void FileUpdater::failUpdate(const QString& message, QNetworkReply::NetworkError code, Cause cause)
 {
     LOG_ERROR() << message;
     AbortUpdate();
-    emit error(message, code);
+    emit error(message, code, cause);
 }
 
 void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
@@ -142,36 +149,61 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
     auto entry = m_filesUpdating.constFind(key);
     if (entry == m_filesUpdating.constEnd()) {
         lock.unlock();
-        failUpdate(QStringLiteral("Map m_pFilesUpdating doesn't contain ") + key, QNetworkReply::UnknownContentError);
+        failUpdate(QStringLiteral("Map m_pFilesUpdating doesn't contain ") + key, QNetworkReply::UnknownContentError,
+                   Cause::LocalWrite);
         return;
     }
     const FileInfo file = entry->file;
     LOG_DEBUG() << QStringLiteral("OnDownloadPatchFileComplete: %1").arg(key);
-    const bool accepted = file.updateKind == PatchUpdate || QFileInfo(key).size() == file.compressedSize ||
-                          file.localArchivePath.endsWith(QLatin1String("version.txt.zip"));
+    const bool accepted =
+        file.updateKind == PatchUpdate || QFileInfo(key).size() == file.compressedSize || file.paths.isVersionFile;
     if (!accepted) {
         lock.unlock();
-        failUpdate(QStringLiteral("Wrong size of downloaded file ") + key, QNetworkReply::UnknownContentError);
+        retryInFull(key, QStringLiteral("Wrong size of downloaded file ") + key);
         return;
     }
-    m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file.md5,
-                                           key, file.localArchivePath, file.updateKind == PatchUpdate));
+    m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
+                                           file.updateKind == PatchUpdate));
 }
 
-QString FileUpdater::UpdateFile(const QString& md5, const QString& archive, const QString& localArchivePath,
-                                bool isPatch)
+// A full archive that does not match the table of contents is fetched once more from scratch (a cache or a
+// transfer may have spoiled it); a second mismatch is the server's data and ends the update.
+bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
 {
-    QString target = QString(localArchivePath).remove(QStringLiteral(".zip"));
+    QMutexLocker lock(&m_mutex);
+    auto entry = m_filesUpdating.find(archive);
+    if (entry == m_filesUpdating.end() || entry->file.mismatches >= 1) {
+        lock.unlock();
+        QFile::remove(archive);
+        failUpdate(QStringLiteral("The update server's data does not match its table of contents: ") + reason,
+                   QNetworkReply::UnknownContentError, Cause::ServerData);
+        return false;
+    }
+    LOG_WARN() << reason << ": downloading the file once more";
+    Updating updating = m_filesUpdating.take(archive);
+    releaseDownloader(updating.downloader);
+    QFile::remove(archive);
+    updating.file.updateKind = FullUpdate;
+    ++updating.file.mismatches;
+    m_filesToUpdate.append(updating.file);
+    lock.unlock();
+    CheckRemainingFileUpdates();
+    return true;
+}
+
+QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch)
+{
+    const QString& target = file.paths.installedPath;
     QString error;
     bool updated = false;
     if (isPatch) {
-        const QString patchFile = QString(archive).remove(QStringLiteral(".zip"));
+        const QString patchFile = archive.left(archive.size() - 4); // the download path ends in ".zip"
         if (!UnzipFile(archive, patchFile, error)) {
             LOG_ERROR() << QStringLiteral("%1 : Unzip FAILED").arg(archive);
             emit internalPatchFileFailed(archive, error);
         } else {
             LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, patchFile);
-            updated = PatchFile(md5, patchFile, target, error);
+            updated = PatchFile(file.md5, patchFile, target, error);
             if (updated || m_abortRequested) {
                 QFile::remove(archive);
                 QFile::remove(patchFile);
@@ -180,19 +212,21 @@ QString FileUpdater::UpdateFile(const QString& md5, const QString& archive, cons
                 if (QFile::exists(newFile) && !QFile::remove(newFile)) {
                     LOG_ERROR() << "Could not erase file " << newFile;
                 }
+                QFile::remove(patchFile);
                 LOG_ERROR() << QStringLiteral("%1 : patching failed, %2, %3").arg(archive, patchFile, target);
                 emit internalPatchFileFailed(archive, error);
             }
         }
     } else {
-        if (archive.endsWith(QLatin1String("/version.txt.zip")))
-            target += QStringLiteral(".temp");
-        updated = UnzipFile(archive, target, error);
+        Cause cause = Cause::LocalWrite;
+        updated = extractVerified(file, archive, error, cause);
         if (updated || m_abortRequested) {
             QFile::remove(archive);
-            LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, localArchivePath);
+            if (updated) {
+                LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, target);
+            }
         } else {
-            emit internalUnzipFileFailed(archive, error);
+            emit internalUnzipFileFailed(archive, error, cause);
         }
     }
     if (m_abortRequested)
@@ -206,9 +240,75 @@ QString FileUpdater::UpdateFile(const QString& md5, const QString& archive, cons
     return error;
 }
 
+namespace {
+
+FileUpdater::Cause causeOf(Zip::Failure failure)
+{
+    switch (failure) {
+    case Zip::Failure::ServerData:
+        return FileUpdater::Cause::ServerData;
+    case Zip::Failure::NoSpace:
+        return FileUpdater::Cause::NoSpace;
+    case Zip::Failure::Aborted:
+        return FileUpdater::Cause::Cancelled;
+    case Zip::Failure::None:
+    case Zip::Failure::LocalWrite:
+        break;
+    }
+    return FileUpdater::Cause::LocalWrite;
+}
+
+} // namespace
+
+// Extracts the one file of a full archive beside its target, checks its size and MD5 against the table of
+// contents and only then lets it replace the installed file. version.txt goes to "version.txt.temp", which
+// the pass promotes once every other file is in place.
+bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause)
+{
+    const QString target =
+        file.paths.installedPath + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
+    const QString staged = target + QStringLiteral(".newextracted");
+    Zip zip(archive);
+    zip.SetAbortFlag(&m_abortRequested);
+    zip.SetSingleFileLimit(file.fileSize);
+    connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
+    QFile::remove(staged);
+    if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
+        cause = causeOf(zip.failure());
+        if (cause == Cause::ServerData)
+            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.url, error);
+        QFile::remove(staged);
+        return false;
+    }
+    const qint64 size = QFileInfo(staged).size();
+    const QString md5 = size == file.fileSize ? FileMd5(staged) : QString();
+    if (size != file.fileSize || md5 != file.md5) {
+        error = QStringLiteral("%1 holds %2 bytes with MD5 %3, the table of contents lists %4 bytes with MD5 %5")
+                    .arg(file.url)
+                    .arg(size)
+                    .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
+                    .arg(file.fileSize)
+                    .arg(file.md5);
+        cause = Cause::ServerData;
+        QFile::remove(staged);
+        return false;
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        error = QStringLiteral("could not erase file ") + target;
+        QFile::remove(staged);
+        return false;
+    }
+    if (!QFile::rename(staged, target)) {
+        error = QStringLiteral("could not rename ") + staged + QStringLiteral(" to ") + target;
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
+}
+
 bool FileUpdater::UnzipFile(const QString& source, const QString& target, QString& error)
 {
-    if (!source.contains(QLatin1String(".zip"))) {
+    if (!source.endsWith(QLatin1String(".zip"))) {
         if (source == target) {
             error = QStringLiteral("FileUpdater::UnzipFile: %1 - %2").arg(source, target);
             return false;
@@ -245,7 +345,7 @@ void FileUpdater::OnPatchFileFailed(QString patchFileName, QString error)
         lock.unlock();
         LOG_ERROR() << QStringLiteral("%1 : not in updating list!!").arg(patchFileName);
         AbortUpdate();
-        emit this->error(error, QNetworkReply::UnknownContentError);
+        emit this->error(error, QNetworkReply::UnknownContentError, Cause::LocalWrite);
         return;
     }
     LOG_ERROR() << QStringLiteral("%1 : patching failed -> starting full download").arg(patchFileName);
@@ -258,14 +358,18 @@ void FileUpdater::OnPatchFileFailed(QString patchFileName, QString error)
     CheckRemainingFileUpdates();
 }
 
-void FileUpdater::OnUnzipFileFailed(QString patchFileName, QString error)
+void FileUpdater::OnUnzipFileFailed(QString patchFileName, QString error, FileUpdater::Cause cause)
 {
     LOG_ERROR() << error;
+    if (cause == Cause::ServerData) {
+        retryInFull(patchFileName, error);
+        return;
+    }
     AbortUpdate();
     QFile::remove(patchFileName);
     LOG_ERROR() << "FileUpdater::OnUnzipFileFailed: "
                 << "emit error";
-    emit this->error(error, QNetworkReply::UnknownContentError);
+    emit this->error(error, QNetworkReply::UnknownContentError, cause);
 }
 
 void FileUpdater::OnDownloadLatestFileError(QNetworkReply* pReply, QNetworkReply::NetworkError eError,
@@ -274,15 +378,17 @@ void FileUpdater::OnDownloadLatestFileError(QNetworkReply* pReply, QNetworkReply
     QString text = pReply ? ReplyErrorText(pReply) : QString();
     if (!sOptionalError.isEmpty())
         text += QStringLiteral(" \n") + sOptionalError;
+    // Without a reply nothing was sent: the local file could not be opened.
+    const Cause cause = !pReply && eError == QNetworkReply::UnknownContentError ? Cause::LocalWrite : Cause::Network;
     AbortUpdate();
     const QString message = QStringLiteral("Error on download: ") + text;
     LOG_ERROR() << "FileUpdater::OnDownloadLatestFileError: " + message;
-    emit error(message, eError);
+    emit error(message, eError, cause);
 }
 
 void FileUpdater::OnDownloadLatestFileSslError(QString error)
 {
     AbortUpdate();
     LOG_ERROR() << "FileUpdater::OnDownloadLatestFileSslError: " + error;
-    emit this->error(error, QNetworkReply::SslHandshakeFailedError);
+    emit this->error(error, QNetworkReply::SslHandshakeFailedError, Cause::Certificate);
 }

@@ -63,6 +63,7 @@ public:
         Certificate,      // a certificate was rejected (pins, Organization, TLS handshake)
         OutdatedManifest, // the manifest stayed older than the last accepted one after five retries
         BadManifest,      // the manifest or a table of contents could not be read
+        ServerData,       // what the server sent does not match what its table of contents lists
         Password,         // the update site wants a password and none (or no right one) was given
         GameRunning,      // the game runs, files must not change
         DiskSpace,        // not enough free space
@@ -167,6 +168,10 @@ public:
     FileUpdater& fileUpdater() { return *m_fileUpdater; }
     Patcher& patcher() { return *m_patcher; }
     QTimer& updateCheckTimer() { return m_updateCheckTimer; }
+    // After passFinished: true when the game folder now holds the available release, verified: version.txt
+    // names it and every file of that release's own table of contents was checked or brought up to date.
+    // Otherwise cause and reason say what kept the pass from it (e.g. only a cached table of contents).
+    bool releaseInstalled(Failure* cause = nullptr, QString* reason = nullptr) const;
 
 public slots:
     void CheckForUpdates();
@@ -191,7 +196,7 @@ public slots:
     void onFileDownloadProgressReset();
     void onFilePatchProgressReset();
     void onFileUpdateFixMaxProgess(qint64 bytesMoreToUpdate);
-    void onFileUpdateError(QString sError, QNetworkReply::NetworkError eError);
+    void onFileUpdateError(QString sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void onFileUpdateComplete();
     // The player picked row iIndex of the server selector (the view reports only the player's changes).
     void onServerSelected(int iIndex);
@@ -205,9 +210,11 @@ signals:
     void passFinished();
     // The pass gave up; the view has been told already. message: what failed, for logs and tools.
     void passFailed(UpdateFlow::Failure failure, QString message);
-    // RequestVerify's result: archive paths (relative, with ".zip") of the files that differ, and the files
-    // and folders the table of contents no longer lists.
-    void verifyReport(QStringList differingFiles, QStringList outdatedFiles);
+    // RequestVerify's result, as game file paths relative to the game folder: files the release lists that
+    // are missing, files that differ from it, and files and folders it no longer lists.
+    void verifyReport(QStringList missingFiles, QStringList differingFiles, QStringList outdatedFiles);
+    // Something the player should know that is no failure (a game folder that holds files of no installation).
+    void notice(QString message);
 
 private slots:
     void onEnvironmentSelected();
@@ -232,6 +239,11 @@ private:
     FileDownloader* startDownloader(const QString& url, const QString& localPath, int maxRetries = -1);
     void abortDownloader();
     QString gameFile(const QString& name) const;
+    // One of the pass's own files: in the game folder, or in the verify folder while verifying.
+    QString bookkeepingFile(const char* name) const;
+    bool prepareVerifyFolder();
+    bool gameFolderWritable();
+    bool readToc(const QString& path, QString& error);
     bool takeDownloadedManifest();
     bool isOutdated(const QDateTime& remoteTime);
     void retryOutdatedManifest();
@@ -244,13 +256,14 @@ private:
     // UpdateFlowFiles.cpp
     void classifyGameFolder();
     QSet<QString> collectOutdatedCandidates() const;
-    void addFilesToUpdater(QSet<QString>& candidates);
-    void deleteOutdated(const QSet<QString>& candidates);
+    void markForeignFolder(const QStringList& unlisted);
+    bool addFilesToUpdater(QSet<QString>& candidates, QString& error);
+    bool deleteOutdated(QString& error);
     void connectFileUpdater();
     bool promoteVersionFile();
-    void askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError);
-    void failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError);
-    QStringList differingFiles() const;
+    void askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
+    void failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
+    void emitVerifyReport();
     // UpdateFlowProgress.cpp
     void resetProgress(Phase phase);
     void startProgressTimer(int intervalMs);
@@ -291,7 +304,13 @@ private:
     bool m_manifestReceived = false;
     bool m_verifyOnly = false;
     bool m_gameFolderIsInstallation = false;
+    // Set while the pass works from the table of contents of the available release (not a cached one).
+    bool m_tocIsCurrent = false;
+    Failure m_shortfallCause = Failure::Network;
+    QString m_shortfallReason;
     QString m_pendingUpdate;
+    QString m_verifyFolder;
+    QSet<QString> m_outdatedCandidates;
     QString m_errorText;
     int m_outdatedRetries = 0;
     int m_selectedRow = -1;

@@ -46,35 +46,36 @@ QString joinUrl(const QString& base, const QString& path)
     return base + QLatin1Char('/') + path;
 }
 
-QString withoutZip(const QString& key)
-{
-    return key.endsWith(QLatin1String(".zip")) ? key.left(key.size() - 4) : key;
-}
-
 } // namespace
 
+// A game installation of ours is a folder whose version.txt names this product and platform and that was
+// never marked foreign. Anything else (a mistyped folder holding a "manifest.xml" of its own, a folder a
+// first install was killed in) is foreign: nothing in it is ever deleted.
 void UpdateFlow::classifyGameFolder()
 {
     const QDir folder(gameFolder());
+    const Version installed = Version::fromFile(gameFile(QLatin1String(VersionFile)));
     const bool marked = folder.exists(QLatin1String(ForeignFilesMarker));
-    const bool ours = folder.exists(QLatin1String(VersionFile)) || folder.exists(QLatin1String(ManifestFile)) ||
-                      folder.exists(QLatin1String(TocFile));
-    m_gameFolderIsInstallation = ours && !marked;
-    if (ours || marked)
+    m_gameFolderIsInstallation = !marked && !installed.isEmpty() &&
+                                 installed.product() == QLatin1String(UpdateTarget::GameProduct) &&
+                                 installed.platform() == m_selection.platform();
+}
+
+// Called once the table of contents is known: entries it does not list in a folder that is no installation
+// of ours are someone else's. The folder is marked so that it stays foreign after this pass installs into
+// it (its version.txt would otherwise make it look like ours).
+void UpdateFlow::markForeignFolder(const QStringList& unlisted)
+{
+    const QString text = QStringLiteral("The game folder %1 holds %2 entries that are not part of the game; they "
+                                        "are kept, and nothing in this folder will ever be deleted")
+                             .arg(gameFolder())
+                             .arg(unlisted.size());
+    LOG_WARN() << text;
+    emit notice(text);
+    if (m_verifyOnly || QDir(gameFolder()).exists(QLatin1String(ForeignFilesMarker)))
         return;
-    QStringList foreign = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    for (const char* name : kWorkFiles)
-        foreign.removeAll(QLatin1String(name));
-    if (foreign.isEmpty()) {
-        // Empty (or holding only what an interrupted pass of ours left): it becomes our installation.
-        m_gameFolderIsInstallation = true;
-        return;
-    }
-    LOG_WARN() << "The game folder " << folder.absolutePath() << " holds " << foreign.size()
-               << " entries of no game installation; installing beside them, nothing there is ever deleted";
-    // Remembered in the folder itself: after this pass it holds our files too and would look like ours.
-    QSaveFile marker(folder.absoluteFilePath(QLatin1String(ForeignFilesMarker)));
-    if (!marker.open(QIODevice::WriteOnly) || marker.write(foreign.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 ||
+    QSaveFile marker(gameFile(QLatin1String(ForeignFilesMarker)));
+    if (!marker.open(QIODevice::WriteOnly) || marker.write(unlisted.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 ||
         !marker.commit()) {
         LOG_ERROR() << "Could not write " << marker.fileName();
     }
@@ -83,20 +84,31 @@ void UpdateFlow::classifyGameFolder()
 QSet<QString> UpdateFlow::collectOutdatedCandidates() const
 {
     QSet<QString> candidates;
+    if (!QDir(gameFolder()).exists())
+        return candidates;
     CollectFiles(QDir(gameFolder()), candidates);
     for (const char* name : kKeptEntries)
         candidates.remove(QLatin1String(name));
+    if (!m_gameFolderIsInstallation) {
+        // What an interrupted pass of ours left is no one else's.
+        for (const char* name : kWorkFiles)
+            candidates.remove(QLatin1String(name));
+        candidates.remove(QLatin1String(VersionFile));
+    }
     return candidates;
 }
 
-void UpdateFlow::addFilesToUpdater(QSet<QString>& candidates)
+bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
 {
     const Version& available = m_selection.game().availableVersion;
     const QString base = autoupdateBase();
     m_installedBytes = 0;
+    QList<FileUpdater::FileInfo> files;
     for (auto it = m_fileMap.cbegin(); it != m_fileMap.cend(); ++it) {
         const QString& key = it.key();
         FileUpdater::FileInfo info;
+        if (!GameFilePaths::derive(gameFolder(), downloadsFolder(), key, info.paths, error))
+            return false;
         info.localArchivePath = JoinPath(gameFolder(), key);
         info.folder = DirectoryOf(key);
         info.url = base + QDir::cleanPath(available.perFileFolder() + key);
@@ -106,33 +118,29 @@ void UpdateFlow::addFilesToUpdater(QSet<QString>& candidates)
         info.patchUrl = it->patchPath.isEmpty() ? QString() : joinUrl(base, it->patchPath);
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
-        m_fileUpdater->AddFile(info);
-        const QString installed = withoutZip(key);
-        for (QString path = installed; !path.isEmpty(); path = DirectoryOf(path))
+        files.append(info);
+        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path))
             candidates.remove(path);
-        const QFileInfo file(JoinPath(gameFolder(), installed));
-        m_installedBytes += file.exists() ? file.size() : qint64(it->fileSize);
+        const QFileInfo file(info.paths.installedPath);
+        m_installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }
+    // Handed over only once every key proved usable: a refused release touches nothing.
+    for (const FileUpdater::FileInfo& info : qAsConst(files))
+        m_fileUpdater->AddFile(info);
+    return true;
 }
 
-void UpdateFlow::deleteOutdated(const QSet<QString>& candidates)
+// Out-dated files go only after the check, only in an installation of ours and never while the game runs
+// (the caller checks). A folder standing where the release now has a file goes too; in a foreign folder only
+// when it is empty, else the pass fails rather than deleting what is not ours.
+bool UpdateFlow::deleteOutdated(QString& error)
 {
-    QStringList names = candidates.values();
+    QStringList names = m_outdatedCandidates.values();
     // Deepest first, so a folder is empty of its own out-dated files by the time it is removed.
     std::sort(names.begin(), names.end(), std::greater<QString>());
-    if (m_verifyOnly) {
-        m_outdatedFiles = names;
-        return;
-    }
-    if (names.isEmpty())
-        return;
-    if (!m_gameFolderIsInstallation) {
-        LOG_WARN() << "Not deleting " << names.size()
-                   << " entries the table of contents does not list: " << gameFolder()
-                   << " is not only a game installation";
-        return;
-    }
-    for (const QString& name : names) {
+    if (!names.isEmpty() && !m_gameFolderIsInstallation)
+        markForeignFolder(names);
+    for (const QString& name : (m_gameFolderIsInstallation ? names : QStringList())) {
         const QString path = JoinPath(gameFolder(), name);
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
@@ -145,6 +153,22 @@ void UpdateFlow::deleteOutdated(const QSet<QString>& candidates)
             QFile::remove(path);
         }
     }
+    m_outdatedCandidates.clear();
+    for (const FileUpdater::FileInfo& file : m_fileUpdater->FilesToUpdate()) {
+        const QFileInfo target(file.paths.installedPath);
+        if (!target.isDir() || target.isSymLink())
+            continue;
+        if (QDir().rmdir(target.filePath()))
+            continue;
+        if (!m_gameFolderIsInstallation) {
+            error = QStringLiteral("%1 is a folder that holds other files, and the game needs a file there")
+                        .arg(target.filePath());
+            return false;
+        }
+        LOG_INFO() << "Delete out-dated folder and subfolders" << file.paths.relativePath;
+        RemoveFolder(target.filePath());
+    }
+    return true;
 }
 
 void UpdateFlow::connectFileUpdater()
@@ -165,6 +189,22 @@ void UpdateFlow::StartFileUpdate()
     stopFileUpdater();
     m_fileUpdater->Setup(&m_network, m_sessionTicket, downloadsFolder(), m_selection.certificatePins(),
                          autoupdateBase());
+    m_outdatedFiles.clear();
+    QSet<QString> candidates;
+    if (!m_tocFromCacheFailed)
+        candidates = collectOutdatedCandidates();
+    QString error;
+    if (!addFilesToUpdater(candidates, error)) {
+        stopFileUpdater();
+        LOG_ERROR() << error;
+        m_view.showStatusPage(UpdateText(error));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::BadManifest, error);
+        return;
+    }
+    m_outdatedCandidates = candidates;
+    m_outdatedFiles = candidates.values();
+    std::sort(m_outdatedFiles.begin(), m_outdatedFiles.end());
     connectFileUpdater();
     if (m_fullCheck) {
         if (m_justInstalled) {
@@ -177,27 +217,53 @@ void UpdateFlow::StartFileUpdate()
         connect(m_fileUpdater, &FileUpdater::checkProgress, this, &UpdateFlow::onFileCheckProgress);
     }
     // Only this pass's update may leave a new version file to promote.
-    QFile::remove(gameFile(QLatin1String(VersionTempFile)));
-    m_outdatedFiles.clear();
-    QSet<QString> candidates;
-    if (!m_tocFromCacheFailed)
-        candidates = collectOutdatedCandidates();
+    if (!m_verifyOnly)
+        QFile::remove(gameFile(QLatin1String(VersionTempFile)));
     resetProgress(Phase::Checking);
-    addFilesToUpdater(candidates);
-    deleteOutdated(candidates);
     m_progressText = UpdateText(QLatin1String(KeyCheckingIntegrity));
     UpdateProgressUI();
     m_fileUpdater->StartCheck(m_fullCheck);
 }
 
-QStringList UpdateFlow::differingFiles() const
+void UpdateFlow::emitVerifyReport()
 {
-    QStringList files;
-    const QDir game(gameFolder());
+    QStringList missing;
+    QStringList differing;
     for (const FileUpdater::FileInfo& info : m_fileUpdater->FilesToUpdate())
-        files.append(game.relativeFilePath(info.localArchivePath));
-    files.sort();
-    return files;
+        (info.reason == FileUpdater::NewFile ? missing : differing).append(info.paths.relativePath);
+    missing.sort();
+    differing.sort();
+    emit verifyReport(missing, differing, m_outdatedFiles);
+}
+
+bool UpdateFlow::releaseInstalled(Failure* cause, QString* reason) const
+{
+    const UpdateTarget& game = m_selection.game();
+    const Version installed = Version::fromFile(gameFile(QLatin1String(VersionFile)));
+    QString why;
+    Failure failure = m_shortfallCause;
+    if (!m_shortfallReason.isEmpty()) {
+        why = m_shortfallReason;
+    } else if (m_errorShown) {
+        why = QStringLiteral("the update server could not be reached: ") + m_errorText;
+        failure = Failure::Network;
+    } else if (!m_tocIsCurrent) {
+        why = QStringLiteral("the table of contents of the available release was not used");
+        failure = Failure::Network;
+    } else if (installed.isEmpty() || installed.product() != game.availableVersion.product() ||
+               !installed.equals(game.availableVersion)) {
+        why = QStringLiteral("version.txt names %1, the server offers %2")
+                  .arg(installed.isEmpty() ? QStringLiteral("no release") : installed.fullName(false),
+                       game.availableVersion.fullName(false));
+        failure = Failure::ServerData;
+    }
+    if (why.isEmpty())
+        return true;
+    if (cause)
+        *cause = failure;
+    if (reason)
+        *reason = why;
+    return false;
 }
 
 void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
@@ -210,15 +276,31 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         m_justInstalled = false;
     }
     if (m_verifyOnly) {
-        m_verifyOnly = false;
-        emit verifyReport(differingFiles(), m_outdatedFiles);
-        if (bytesToUpdate > 0) {
+        emitVerifyReport();
+        if (bytesToUpdate > 0 || !m_outdatedFiles.isEmpty()) {
+            m_verifyOnly = false;
             stopFileUpdater();
             m_progressTimer.stop();
             resetProgress(Phase::Idle);
             UpdateProgressUI();
             return;
         }
+        onFileUpdateComplete();
+        return;
+    }
+    const bool deletes = m_gameFolderIsInstallation && !m_outdatedCandidates.isEmpty();
+    if ((bytesToUpdate > 0 || deletes) && m_view.isGameRunning()) {
+        stopFileUpdater();
+        m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
+                           UpdateText(QLatin1String(KeyGameRunning)));
+        setMode(UpdateView::ActionMode::Retry);
+        fail(Failure::GameRunning, QStringLiteral("the game is running"));
+        return;
+    }
+    QString error;
+    if (!deleteOutdated(error)) {
+        failFileUpdate(error, QNetworkReply::UnknownContentError, FileUpdater::Cause::LocalWrite);
+        return;
     }
     if (bytesToUpdate <= 0) {
         onFileUpdateComplete();
@@ -229,14 +311,6 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
                       : m_repairing        ? UpdateText(QLatin1String(KeyRepairingVersion))
                                            : UpdateText();
     m_repairing = false;
-    if (m_view.isGameRunning()) {
-        stopFileUpdater();
-        m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
-                           UpdateText(QLatin1String(KeyGameRunning)));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::GameRunning, QStringLiteral("the game is running"));
-        return;
-    }
     LOG_INFO() << "Update of files needed, bytesToDownload: " << bytesToDownload
                << ", bytestoupdate: " << bytesToUpdate;
     m_updateClock.start();
@@ -250,6 +324,8 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
 
 bool UpdateFlow::promoteVersionFile()
 {
+    if (m_verifyOnly)
+        return true;
     const QString temp = gameFile(QLatin1String(VersionTempFile));
     if (!QFile::exists(temp))
         return true;
@@ -287,9 +363,12 @@ void UpdateFlow::onFileUpdateComplete()
 
 void UpdateFlow::FinishUpdate()
 {
+    // What the folder holds now, not what the pass aimed at: a pass that worked from a cached table of
+    // contents may have left an older release in place.
     UpdateTarget& game = m_selection.game();
-    if (!game.availableVersion.isEmpty())
-        game.installedVersion = game.availableVersion;
+    m_verifyOnly = false;
+    if (!m_settings.noUpdate)
+        game.installedVersion = Version::fromFile(gameFile(QLatin1String(VersionFile)));
     m_view.refreshVersionDependents(m_manifestTime);
     m_progressTimer.stop();
     m_view.showStatusPage(UpdateText());
@@ -315,22 +394,23 @@ void UpdateFlow::FinishUpdate()
     emit passFinished();
 }
 
-void UpdateFlow::onFileUpdateError(QString sError, QNetworkReply::NetworkError eError)
+void UpdateFlow::onFileUpdateError(QString sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause)
 {
     if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError) {
-        askFileUpdatePassword(sError, eError);
+        askFileUpdatePassword(sError, eError, cause);
         return;
     }
-    failFileUpdate(sError, eError);
+    failFileUpdate(sError, eError, cause);
 }
 
-void UpdateFlow::askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError)
+void UpdateFlow::askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError,
+                                       FileUpdater::Cause cause)
 {
     m_view.askPassword(UpdateText(QLatin1String(PasswordTitle)), UpdateText(QLatin1String(PasswordLabel)), true,
-                       queuedAnswer([this, sError, eError](bool confirmed, const QString& text) {
+                       queuedAnswer([this, sError, eError, cause](bool confirmed, const QString& text) {
                            if (!confirmed) {
                                m_errorText = QLatin1String(PasswordRequired);
-                               failFileUpdate(sError, eError);
+                               failFileUpdate(sError, eError, cause);
                                return;
                            }
                            m_preferences.StoreServerPassword(m_selection.key(), text);
@@ -342,21 +422,38 @@ void UpdateFlow::askFileUpdatePassword(const QString& sError, QNetworkReply::Net
                        }));
 }
 
-void UpdateFlow::failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError)
+void UpdateFlow::failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause)
 {
     m_progressTimer.stop();
     stopFileUpdater();
     m_view.showStatusPage(UpdateText(sError));
     setMode(UpdateView::ActionMode::Retry);
-    m_network.reportFailure();
-    m_view.runDiagnostics();
     Failure failure = Failure::Network;
-    if (eError == QNetworkReply::SslHandshakeFailedError)
+    switch (cause) {
+    case FileUpdater::Cause::Network:
+        if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError)
+            failure = Failure::Password;
+        break;
+    case FileUpdater::Cause::Certificate:
         failure = Failure::Certificate;
-    else if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError)
-        failure = Failure::Password;
-    else if (eError == QNetworkReply::UnknownContentError && !sError.startsWith(QLatin1String("Error on download")) &&
-             !sError.startsWith(QLatin1String("Wrong size of downloaded file")))
+        break;
+    case FileUpdater::Cause::LocalWrite:
         failure = Failure::LocalFiles;
+        break;
+    case FileUpdater::Cause::NoSpace:
+        failure = Failure::DiskSpace;
+        break;
+    case FileUpdater::Cause::ServerData:
+        failure = Failure::ServerData;
+        break;
+    case FileUpdater::Cause::Cancelled:
+        failure = Failure::Cancelled;
+        break;
+    }
+    // Only a transfer problem says something about the network.
+    if (failure == Failure::Network || failure == Failure::Certificate) {
+        m_network.reportFailure();
+        m_view.runDiagnostics();
+    }
     fail(failure, sError);
 }

@@ -37,6 +37,48 @@ QString UpdateFlow::gameFile(const QString& name) const
     return JoinPath(gameFolder(), name);
 }
 
+QString UpdateFlow::bookkeepingFile(const char* name) const
+{
+    return JoinPath(m_verifyOnly ? m_verifyFolder : gameFolder(), QLatin1String(name));
+}
+
+// A verify run must not write into the game folder: the pass's own files live in a folder of the temporary
+// folder instead, starting from copies of what the game folder holds.
+bool UpdateFlow::prepareVerifyFolder()
+{
+    m_verifyFolder = JoinPath(temporaryFolder(), QStringLiteral("verify"));
+    if (!QDir().mkpath(m_verifyFolder))
+        return false;
+    for (const char* name : {ManifestFile, ManifestTimeFile, TocFile}) {
+        const QString copy = JoinPath(m_verifyFolder, QLatin1String(name));
+        QFile::remove(copy);
+        if (QFile::exists(gameFile(QLatin1String(name))))
+            QFile::copy(gameFile(QLatin1String(name)), copy);
+    }
+    return true;
+}
+
+// The pass writes its own files into the game folder before anything else: a folder it cannot write into
+// is a local failure, not a network one.
+bool UpdateFlow::gameFolderWritable()
+{
+    if (m_verifyOnly)
+        return true;
+    const QString folder = gameFolder();
+    if (QDir().mkpath(folder)) {
+        QFile probe(JoinPath(folder, QLatin1String(ManifestDownloadFile)));
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            probe.close();
+            return true;
+        }
+    }
+    LOG_ERROR() << "Cannot write into the game folder " << folder;
+    m_view.showStatusPage(UpdateText(QStringLiteral("Cannot write into the game folder %1"), {folder}));
+    setMode(UpdateView::ActionMode::Retry);
+    fail(Failure::LocalFiles, QStringLiteral("cannot write into the game folder ") + folder);
+    return false;
+}
+
 FileDownloader* UpdateFlow::startDownloader(const QString& url, const QString& localPath, int maxRetries)
 {
     abortDownloader();
@@ -87,7 +129,10 @@ void UpdateFlow::CheckForUpdates()
     m_patchIndex.clear();
     m_pendingUpdate.clear();
     m_manifestReceived = false;
-    if (!PrepareFolder(m_tempFolder, QLatin1String(DownloadsFolder), m_downloadsFolder, m_cleanDownloadsFolder)) {
+    m_tocIsCurrent = false;
+    m_shortfallReason.clear();
+    if (!PrepareFolder(m_tempFolder, QLatin1String(DownloadsFolder), m_downloadsFolder, m_cleanDownloadsFolder) ||
+        (m_verifyOnly && !prepareVerifyFolder())) {
         m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
                            UpdateText(QLatin1String(KeyCouldNotCreateTempFolder),
                                       {QLatin1String(DownloadsFolder), m_tempFolder.absolutePath()}));
@@ -100,10 +145,12 @@ void UpdateFlow::CheckForUpdates()
     startProgressTimer(m_settings.checkProgressIntervalMs);
     m_cleanDownloadsFolder = false;
 
+    if (!gameFolderWritable())
+        return;
     classifyGameFolder();
-    QFile::remove(gameFile(QLatin1String(ManifestDownloadFile)));
+    QFile::remove(bookkeepingFile(ManifestDownloadFile));
     FileDownloader* downloader = startDownloader(autoupdateBase() + QLatin1String(ManifestFile),
-                                                 gameFile(QLatin1String(ManifestDownloadFile)), kManifestRetries);
+                                                 bookkeepingFile(ManifestDownloadFile), kManifestRetries);
     connect(downloader, &FileDownloader::downloaded, this, &UpdateFlow::onManifestDownloadComplete);
     connect(downloader, &FileDownloader::error, this, &UpdateFlow::onManifestDownloadError);
     connect(downloader, &FileDownloader::sslError, this, &UpdateFlow::onInstallerDownloadSslError);
@@ -114,17 +161,17 @@ void UpdateFlow::CheckForUpdates()
 
 bool UpdateFlow::takeDownloadedManifest()
 {
-    const QString target = gameFile(QLatin1String(ManifestFile));
+    const QString target = bookkeepingFile(ManifestFile);
     QFile::remove(target);
-    if (QFile::rename(gameFile(QLatin1String(ManifestDownloadFile)), target))
+    if (QFile::rename(bookkeepingFile(ManifestDownloadFile), target))
         return true;
-    LOG_ERROR() << "Could not move " << gameFile(QLatin1String(ManifestDownloadFile)) << " to " << target;
+    LOG_ERROR() << "Could not move " << bookkeepingFile(ManifestDownloadFile) << " to " << target;
     return false;
 }
 
 bool UpdateFlow::isOutdated(const QDateTime& remoteTime)
 {
-    QFile file(gameFile(QLatin1String(ManifestTimeFile)));
+    QFile file(bookkeepingFile(ManifestTimeFile));
     QDateTime localTime;
     if (file.open(QIODevice::ReadOnly))
         localTime = QDateTime::fromString(QString::fromUtf8(file.readAll()), Qt::TextDate);
@@ -171,7 +218,7 @@ void UpdateFlow::onManifestDownloadComplete()
         return;
     }
     m_outdatedRetries = 0;
-    QFile timeFile(gameFile(QLatin1String(ManifestTimeFile)));
+    QFile timeFile(bookkeepingFile(ManifestTimeFile));
     if (!timeFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         timeFile.write(remoteTime.toString(Qt::TextDate).toUtf8()) < 0) {
         LOG_ERROR() << "Could not write " << timeFile.fileName();
@@ -231,8 +278,8 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
     m_view.runDiagnostics();
     clearLauncherPlan();
     abortDownloader();
-    QFile::remove(gameFile(QLatin1String(ManifestDownloadFile)));
-    if (QFile::exists(gameFile(QLatin1String(ManifestFile)))) {
+    QFile::remove(bookkeepingFile(ManifestDownloadFile));
+    if (QFile::exists(bookkeepingFile(ManifestFile))) {
         UpdateGame(true);
         return;
     }
@@ -298,7 +345,7 @@ bool UpdateFlow::CheckLauncherUpdate(const QString& product)
     clearLauncherPlan();
     QList<PatchEntry> patches;
     UpdateTarget& target = m_selection.targets()[product];
-    if (!ParseManifest(product, m_selection.platform(), gameFile(QLatin1String(ManifestFile)), target, patches,
+    if (!ParseManifest(product, m_selection.platform(), bookkeepingFile(ManifestFile), target, patches,
                        m_patchIndex))
         return false;
     if (m_downloader)
@@ -356,7 +403,7 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
     QList<PatchEntry> patches;
     UpdateTarget& game = m_selection.game();
     if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(),
-                       gameFile(QLatin1String(ManifestFile)), game, patches, m_patchIndex)) {
+                       bookkeepingFile(ManifestFile), game, patches, m_patchIndex)) {
         // Without the game's entry nothing can be checked; the pass must not hang in Cancel mode.
         m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
         setMode(UpdateView::ActionMode::Retry);
@@ -387,14 +434,16 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
         DownloadToc(game.availableVersion.tocPath());
         return;
     }
-    if (ParseToc(gameFile(QLatin1String(TocFile)), m_fileMap)) {
+    QString error;
+    if (readToc(bookkeepingFile(TocFile), error)) {
         StartFileUpdate();
         return;
     }
     m_tocFromCacheFailed = true;
     setMode(UpdateView::ActionMode::Retry);
     ScheduleUpdateCheck();
-    fail(Failure::Network, QStringLiteral("no manifest from the server and no usable cached table of contents"));
+    fail(Failure::Network,
+         QStringLiteral("no manifest from the server and no usable cached table of contents: ") + error);
 }
 
 void UpdateFlow::DownloadPatchManifest(const QString& path, const QString& folder)
@@ -412,8 +461,8 @@ void UpdateFlow::DownloadToc(const QString& path)
 {
     LOG_DEBUG() << m_selection.autoupdateBase() + path;
     m_tocFromCacheFailed = false;
-    QFile::remove(gameFile(QLatin1String(TocDownloadFile)));
-    FileDownloader* downloader = startDownloader(autoupdateBase() + path, gameFile(QLatin1String(TocDownloadFile)));
+    QFile::remove(bookkeepingFile(TocDownloadFile));
+    FileDownloader* downloader = startDownloader(autoupdateBase() + path, bookkeepingFile(TocDownloadFile));
     connect(downloader, &FileDownloader::error, this, &UpdateFlow::onTocDownloadError);
     connect(downloader, &FileDownloader::downloaded, this, &UpdateFlow::onTocDownloadComplete);
     downloader->Download();
@@ -440,22 +489,51 @@ void UpdateFlow::onPatchManifestDownloadError(QNetworkReply*, QNetworkReply::Net
     DownloadToc(m_selection.game().availableVersion.tocPath());
 }
 
+bool UpdateFlow::readToc(const QString& path, QString& error)
+{
+    FileMap toc;
+    if (!ParseToc(path, toc)) {
+        error = QStringLiteral("the table of contents could not be read: ") + path;
+        return false;
+    }
+    if (!CheckTocComplete(path, toc, error))
+        return false;
+    // Patch data only counts for files the table of contents lists.
+    FileMap merged;
+    for (auto it = toc.cbegin(); it != toc.cend(); ++it) {
+        TocEntry entry = m_fileMap.value(it.key());
+        entry.md5 = it->md5;
+        entry.fileSize = it->fileSize;
+        entry.compressedFileSize = it->compressedFileSize;
+        merged.insert(it.key(), entry);
+    }
+    m_fileMap = merged;
+    return true;
+}
+
 void UpdateFlow::onTocDownloadComplete(FileDownloader*)
 {
-    const QString toc = gameFile(QLatin1String(TocFile));
-    QFile::remove(toc);
-    if (!QFile::rename(gameFile(QLatin1String(TocDownloadFile)), toc)) {
-        LOG_ERROR() << "Could not move " << gameFile(QLatin1String(TocDownloadFile)) << " to " << toc;
-    }
     abortDownloader();
-    if (ParseToc(toc, m_fileMap)) {
-        StartFileUpdate();
+    // The new table of contents replaces the cached one only once it proved usable.
+    const QString download = bookkeepingFile(TocDownloadFile);
+    QString error;
+    if (!readToc(download, error)) {
+        LOG_ERROR() << error;
+        QFile::remove(download);
+        m_tocFromCacheFailed = true;
+        m_view.showStatusPage(UpdateText(error));
+        setMode(UpdateView::ActionMode::Retry);
+        ScheduleUpdateCheck();
+        fail(Failure::BadManifest, error);
         return;
     }
-    m_tocFromCacheFailed = true;
-    setMode(UpdateView::ActionMode::Retry);
-    ScheduleUpdateCheck();
-    fail(Failure::BadManifest, QStringLiteral("the table of contents could not be read: ") + toc);
+    const QString toc = bookkeepingFile(TocFile);
+    QFile::remove(toc);
+    if (!QFile::rename(download, toc)) {
+        LOG_ERROR() << "Could not move " << download << " to " << toc;
+    }
+    m_tocIsCurrent = true;
+    StartFileUpdate();
 }
 
 void UpdateFlow::onTocDownloadError(QNetworkReply*, QNetworkReply::NetworkError eError, QString)
@@ -468,15 +546,19 @@ void UpdateFlow::onTocDownloadError(QNetworkReply*, QNetworkReply::NetworkError 
     }
     m_view.showStatusPage(UpdateText(QLatin1String(KeyCannotDownloadLatest),
                                      {url.section(QLatin1Char('/'), -2), NetworkErrorName(eError)}));
+    m_shortfallCause = Failure::Network;
+    m_shortfallReason = QStringLiteral("could not download the table of contents %1 (%2); only the cached one was used")
+                            .arg(url, NetworkErrorName(eError));
     clearLauncherPlan();
-    QFile::remove(gameFile(QLatin1String(TocDownloadFile)));
+    QFile::remove(bookkeepingFile(TocDownloadFile));
     continueFromCachedToc();
 }
 
 void UpdateFlow::continueFromCachedToc()
 {
-    const QString toc = gameFile(QLatin1String(TocFile));
-    if (QFile::exists(toc) && ParseToc(toc, m_fileMap)) {
+    const QString toc = bookkeepingFile(TocFile);
+    QString error;
+    if (QFile::exists(toc) && readToc(toc, error)) {
         LOG_WARN() << "Could not download the table of contents, using the cached " << toc;
         StartFileUpdate();
         return;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -276,4 +277,41 @@ bool ParseToc(const QString& path, FileMap& fileMap)
     };
     QString readerError;
     return readStartElements(path, onStart, nullptr, readerError) == ReadResult::Ok;
+}
+
+bool CheckTocComplete(const QString& path, const FileMap& toc, QString& error)
+{
+    QString root;
+    QString readerError;
+    const auto onStart = [&root](QXmlStreamReader& reader) {
+        root = reader.name().toString();
+        return false; // the root element is all that is looked at here
+    };
+    readStartElements(path, onStart, nullptr, readerError);
+    if (root != QLatin1String("toc")) {
+        error = QStringLiteral("%1 is no table of contents (root element \"%2\")").arg(path, root);
+        return false;
+    }
+    const QString versionKey = QStringLiteral("version.txt") + ZipSuffix;
+    if (!toc.contains(versionKey) || toc.size() < 2) {
+        error = QStringLiteral("%1 lists %2 files and %3 version.txt: no release is that small")
+                    .arg(path)
+                    .arg(toc.size())
+                    .arg(toc.contains(versionKey) ? QStringLiteral("its") : QStringLiteral("no"));
+        return false;
+    }
+    // Keys are sorted, so a file's folder-path twin ("maps.zip" and "maps/level.dat.zip") can sit anywhere
+    // after it; collect the installed names first.
+    QSet<QString> installed;
+    for (auto it = toc.cbegin(); it != toc.cend(); ++it)
+        installed.insert(it.key().endsWith(ZipSuffix) ? it.key().chopped(ZipSuffix.size()) : it.key());
+    for (const QString& name : qAsConst(installed)) {
+        for (QString folder = DirectoryOf(name); !folder.isEmpty(); folder = DirectoryOf(folder)) {
+            if (installed.contains(folder)) {
+                error = QStringLiteral("%1 lists both the file %2 and %3 inside it").arg(path, folder, name);
+                return false;
+            }
+        }
+    }
+    return true;
 }

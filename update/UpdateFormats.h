@@ -62,3 +62,9 @@ struct PatchManifestLine
 
 // Same reading, checks and log lines as ParsePatchManifest, appending every element to lines.
 bool ReadPatchManifest(const QString& path, QList<PatchManifestLine>& lines);
+
+// True for a table of contents an update may act on: its root element is "toc", it lists the top-level
+// "version.txt.zip" and at least one other file, and no listed file would have to be a folder of another
+// listed file. Anything else (an empty list, an error document of an object store served as the file, a
+// release without its version file) gives false with a message.
+bool CheckTocComplete(const QString& path, const FileMap& toc, QString& error);

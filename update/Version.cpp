@@ -1,5 +1,7 @@
 #include "update/Version.h"
 
+#include <tuple>
+
 #include <QFile>
 #include <QStringList>
 
@@ -60,12 +62,13 @@ bool Version::isEmpty() const
 bool Version::equals(const Version& other) const
 {
     return m_platform == other.m_platform && m_major == other.m_major && m_minor == other.m_minor &&
-           m_build == other.m_build;
+           m_patch == other.m_patch && m_build == other.m_build;
 }
 
 bool Version::isOlderThan(const Version& other) const
 {
-    return m_major < other.m_major || m_minor < other.m_minor || m_build < other.m_build;
+    return std::tie(m_major, m_minor, m_patch, m_build) <
+           std::tie(other.m_major, other.m_minor, other.m_patch, other.m_build);
 }
 
 QString Version::versionText(bool padded) const

@@ -6,9 +6,9 @@
 // version.txt holding a full name. Every remote name of a release (table of contents, per-file folder, patch
 // manifest, patch folder) is built here and nowhere else; those remote paths always use the padded form.
 //
-// Comparisons follow the update servers' conventions, not a total order:
-//  - equals() looks at platform, major, minor and build only (product and patch are ignored);
-//  - isOlderThan() is true when any one of major, minor or build is lower, each compared on its own.
+// Comparisons: equals() looks at the platform and all four numbers (the product is not compared);
+// isOlderThan() orders by major, minor, patch and build, in that order, so a hotfix 1.5.1.0 is newer than
+// 1.5.0.0 and 2.0.0.0 newer than 1.9.0.0.
 
 #include <QString>
 

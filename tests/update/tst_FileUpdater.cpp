@@ -2,6 +2,7 @@
 #include "support/NginxServer.h"
 #include "support/ReleaseFixture.h"
 #include "update/FileUpdater.h"
+#include "update/GameFilePaths.h"
 #include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "update/XdeltaProgress.h"
@@ -14,6 +15,22 @@
 #include <QtTest>
 
 #include <csignal>
+
+namespace {
+
+// A record for one table-of-contents key with every local path derived as the update pass derives them.
+FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, const QString& downloadsFolder = QString())
+{
+    FileUpdater::FileInfo file;
+    file.localArchivePath = JoinPath(gameFolder, key);
+    QString error;
+    const QString downloads = downloadsFolder.isEmpty() ? gameFolder + QStringLiteral("/.downloads") : downloadsFolder;
+    if (!GameFilePaths::derive(gameFolder, downloads, key, file.paths, error))
+        qWarning() << error;
+    return file;
+}
+
+} // namespace
 
 // The integrity check and the per-file update against real archives and patches made by the release
 // publisher, served by nginx, with the real xdelta3.
@@ -47,8 +64,9 @@ private:
 
     // Check or update every file of the version's table of contents for gameFolder, with the patch
     // from `from` when the release has one, as the update flow builds the records.
+    // Records of the release's table of contents for gameFolder, downloading into downloadsFolder.
     QList<FileUpdater::FileInfo> recordsFor(const QString& treeFolder, const QUrl& base, const Version& version,
-                                            const Version& from, const QString& gameFolder);
+                                            const Version& from, const QString& gameFolder, const QString& downloadsFolder);
     bool runCheck(FileUpdater& updater, bool fullCheck, qint64* bytesToUpdate = nullptr);
     bool runUpdate(FileUpdater& updater, QString* error = nullptr);
     static QByteArray randomBytes(int size, quint32 seed);
@@ -101,7 +119,7 @@ void tst_FileUpdater::initTestCase()
 
 QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFolder, const QUrl& base,
                                                         const Version& version, const Version& from,
-                                                        const QString& gameFolder)
+                                                        const QString& gameFolder, const QString& downloadsFolder)
 {
     FileMap fileMap;
     const QString patchFolder = from.patchFolder(version);
@@ -111,8 +129,7 @@ QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFold
         return {};
     QList<FileUpdater::FileInfo> records;
     for (auto it = fileMap.cbegin(); it != fileMap.cend(); ++it) {
-        FileUpdater::FileInfo file;
-        file.localArchivePath = JoinPath(gameFolder, it.key());
+        FileUpdater::FileInfo file = fileAt(gameFolder, it.key(), downloadsFolder);
         file.folder = DirectoryOf(it.key());
         file.url = base.toString() + QDir::cleanPath(version.perFileFolder() + it.key());
         file.fileSize = qint64(it->fileSize);
@@ -190,8 +207,7 @@ void tst_FileUpdater::checkDecides()
         QVERIFY(ReleaseFixture::writeFiles(game.path(), {{"file.bin", installed}}));
 
     FileUpdater updater;
-    FileUpdater::FileInfo file;
-    file.localArchivePath = game.filePath("file.bin.zip");
+    FileUpdater::FileInfo file = fileAt(game.path(), "file.bin.zip");
     file.fileSize = listed.size();
     file.compressedSize = 10;
     file.md5 = md5(listed);
@@ -234,8 +250,7 @@ void tst_FileUpdater::manyFilesAreAllChecked()
             QVERIFY(ReleaseFixture::writeFiles(game.path(), {{name, content}}));
         else
             expected += 100 + content.size(); // missing: compressed size + file size
-        FileUpdater::FileInfo file;
-        file.localArchivePath = game.filePath(name + ".zip");
+        FileUpdater::FileInfo file = fileAt(game.path(), name + ".zip");
         file.fileSize = content.size();
         file.compressedSize = 100;
         file.md5 = md5(content);
@@ -256,8 +271,7 @@ void tst_FileUpdater::stopDuringHashingSuppressesCheckComplete()
     big.close();
 
     FileUpdater updater;
-    FileUpdater::FileInfo file;
-    file.localArchivePath = big.fileName() + ".zip";
+    FileUpdater::FileInfo file = fileAt(game.path(), "huge.bin.zip");
     file.fileSize = big.size();
     file.md5 = QStringLiteral("0123456789abcdef0123456789abcdef");
     updater.AddFile(file);
@@ -281,7 +295,7 @@ void tst_FileUpdater::installsGameFromNginx()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    const auto records = recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path());
+    const auto records = recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path());
     QCOMPARE(records.size(), m_v2.size() + 1); // and version.txt
     for (const auto& record : records)
         updater.AddFile(record);
@@ -319,7 +333,7 @@ void tst_FileUpdater::patchesChangedFiles()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
-                                         game.path()))
+                                         game.path(), downloads.path()))
         updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
@@ -371,7 +385,7 @@ void tst_FileUpdater::failedPatchFallsBackToFullArchive()
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     FileUpdater::FileInfo level0;
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
-                                         game.path())) {
+                                         game.path(), downloads.path())) {
         // The patch size in the manifest no longer matches the replaced archive; patches are not size-checked.
         updater.AddFile(record);
         if (record.localArchivePath.endsWith("data/level0.bin.zip"))
@@ -408,7 +422,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
-                                         game.path()))
+                                         game.path(), downloads.path()))
         if (record.localArchivePath.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
@@ -440,7 +454,7 @@ void tst_FileUpdater::downloadFailuresAreErrors()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path())) {
+    for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path())) {
         if (!record.localArchivePath.endsWith("data/same.txt.zip"))
             continue;
         if (fault == "missing")
@@ -476,7 +490,7 @@ void tst_FileUpdater::stopTerminatesRunningPatch()
     updater.SetPatchProgram(QCoreApplication::applicationDirPath() + "/fake_xdelta");
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
-                                         game.path()))
+                                         game.path(), downloads.path()))
         if (record.localArchivePath.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));

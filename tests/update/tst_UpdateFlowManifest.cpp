@@ -178,6 +178,8 @@ void tst_UpdateFlowManifest::launcherWalk_data()
     QTest::newRow("the furthest patch wins")
         << u.arg("p1", "1.0.0.0", "1.1.0.0") + u.arg("p2", "1.0.0.0", "1.2.0.0") + u.arg("p3", "1.2.0.0", "1.3.0.0")
         << true << QStringList{"p2", "p3"};
+    QTest::newRow("a hotfix is a step of its own")
+        << u.arg("p1", "1.0.0.0", "1.0.1.0") + u.arg("p2", "1.0.1.0", "1.3.0.0") << true << QStringList{"p1", "p2"};
     QTest::newRow("a cycle ends the walk, full install")
         << u.arg("p1", "1.0.0.0", "1.1.0.0") + u.arg("back", "1.1.0.0", "1.0.0.0") << true
         << QStringList{"installer/full"};

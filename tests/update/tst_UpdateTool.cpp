@@ -178,8 +178,8 @@ void tst_UpdateTool::installUpdateVerifyRepair()
     QVERIFY(QFile::remove(site.game() + "/data/pack5.bin"));
     run = runTool(site, where + QStringList{"--verify"});
     QCOMPARE(run.exitCode, 5);
-    QVERIFY2(run.output.contains("differs: data/pack3.bin.zip"), run.output.constData());
-    QVERIFY2(run.output.contains("differs: data/pack5.bin.zip"), run.output.constData());
+    QVERIFY2(run.output.contains("differs: data/pack3.bin\n"), run.output.constData());
+    QVERIFY2(run.output.contains("missing: data/pack5.bin\n"), run.output.constData());
     QVERIFY(!QFile::exists(site.game() + "/data/pack5.bin"));
 
     run = runTool(site, where + QStringList{"--repair"});

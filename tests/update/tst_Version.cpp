@@ -196,7 +196,7 @@ void tst_Version::equals_data()
 
     const Version base("win32", "vardenonline", 1, 2, 3, 4);
     QTest::newRow("identical") << base << base << true;
-    QTest::newRow("patch ignored") << base << Version("win32", "vardenonline", 1, 2, 9, 4) << true;
+    QTest::newRow("hotfix differs") << base << Version("win32", "vardenonline", 1, 2, 9, 4) << false;
     QTest::newRow("product ignored") << base << Version("win32", "installer", 1, 2, 3, 4) << true;
     QTest::newRow("platform differs") << base << Version("win64", "vardenonline", 1, 2, 3, 4) << false;
     QTest::newRow("major differs") << base << Version("win32", "vardenonline", 2, 2, 3, 4) << false;
@@ -226,13 +226,15 @@ void tst_Version::isOlderThan_data()
     QTest::newRow("lower major") << v(1, 2, 3, 4) << v(2, 2, 3, 4) << true;
     QTest::newRow("lower minor") << v(1, 2, 3, 4) << v(1, 3, 3, 4) << true;
     QTest::newRow("lower build") << v(1, 2, 3, 4) << v(1, 2, 3, 5) << true;
-    QTest::newRow("patch not compared") << v(1, 2, 3, 4) << v(1, 2, 9, 4) << false;
+    QTest::newRow("lower hotfix") << v(1, 5, 0, 0) << v(1, 5, 1, 0) << true;
+    QTest::newRow("higher hotfix") << v(1, 5, 1, 0) << v(1, 5, 0, 0) << false;
     QTest::newRow("equal") << v(1, 2, 3, 4) << v(1, 2, 3, 4) << false;
     QTest::newRow("newer") << v(1, 3, 0, 0) << v(1, 2, 0, 0) << false;
-    // Each number on its own: a lower minor counts even when the major is higher.
-    QTest::newRow("2.0 older than 1.9") << v(2, 0, 7, 0) << v(1, 9, 7, 0) << true;
+    // The numbers count in order: a higher major wins whatever follows it.
+    QTest::newRow("2.0 newer than 1.9") << v(2, 0, 7, 0) << v(1, 9, 7, 0) << false;
     QTest::newRow("1.9 older than 2.0") << v(1, 9, 7, 0) << v(2, 0, 7, 0) << true;
-    QTest::newRow("lower build, higher minor") << v(1, 5, 0, 1) << v(1, 4, 0, 2) << true;
+    QTest::newRow("lower build, higher minor") << v(1, 5, 0, 1) << v(1, 4, 0, 2) << false;
+    QTest::newRow("hotfix outweighs build") << v(1, 5, 0, 9) << v(1, 5, 1, 0) << true;
 }
 
 void tst_Version::isOlderThan()

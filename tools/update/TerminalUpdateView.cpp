@@ -137,18 +137,25 @@ void TerminalUpdateView::reportStart(const QString& environment, const QString& 
     line(QStringLiteral("%1 %2 from %3").arg(action, gameDir, base));
 }
 
-void TerminalUpdateView::reportVerify(const QStringList& differing, const QStringList& outdated)
+void TerminalUpdateView::reportVerify(const QStringList& missing, const QStringList& differing,
+                                      const QStringList& outdated)
 {
     if (m_form == Form::Json) {
-        event(QStringLiteral("verify"), {{"differing", QJsonArray::fromStringList(differing)},
+        event(QStringLiteral("verify"), {{"missing", QJsonArray::fromStringList(missing)},
+                                         {"differing", QJsonArray::fromStringList(differing)},
                                          {"outdated", QJsonArray::fromStringList(outdated)}});
         return;
     }
+    for (const QString& file : missing)
+        line(QStringLiteral("missing: ") + file);
     for (const QString& file : differing)
         line(QStringLiteral("differs: ") + file);
     for (const QString& file : outdated)
         line(QStringLiteral("out-dated: ") + file);
-    line(QStringLiteral("%1 files differ, %2 out-dated").arg(differing.size()).arg(outdated.size()));
+    line(QStringLiteral("%1 files missing, %2 differ, %3 out-dated")
+             .arg(missing.size())
+             .arg(differing.size())
+             .arg(outdated.size()));
 }
 
 void TerminalUpdateView::reportFailure(const QString& failure, const QString& message)

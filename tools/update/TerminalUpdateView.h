@@ -35,7 +35,7 @@ public:
 
     // Events of the run beyond the flow's.
     void reportStart(const QString& environment, const QString& base, const QString& gameDir, const QString& action);
-    void reportVerify(const QStringList& differing, const QStringList& outdated);
+    void reportVerify(const QStringList& missing, const QStringList& differing, const QStringList& outdated);
     void reportFailure(const QString& failure, const QString& message);
     void reportDone(int exitCode, const QString& summary);
 

@@ -29,6 +29,7 @@ int exitCodeOf(UpdateFlow::Failure failure)
     case UpdateFlow::Failure::Certificate:
         return ExitCodes::Certificate;
     case UpdateFlow::Failure::BadManifest:
+    case UpdateFlow::Failure::ServerData:
         return ExitCodes::BadServerData;
     case UpdateFlow::Failure::Password:
         return ExitCodes::Password;
@@ -172,6 +173,14 @@ void UpdateSession::onPassFinished()
         finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
         return;
     }
+    UpdateFlow::Failure cause = UpdateFlow::Failure::Network;
+    QString reason;
+    if (!m_flow->releaseInstalled(&cause, &reason)) {
+        m_view->reportFailure(QString::fromLatin1(QMetaEnum::fromType<UpdateFlow::Failure>().valueToKey(int(cause))),
+                              reason);
+        finish(exitCodeOf(cause), reason);
+        return;
+    }
     finish(ExitCodes::UpToDate,
            QStringLiteral("up to date: %1 %2").arg(m_gameDir, m_selection->game().installedVersion.versionText(false)));
 }
@@ -187,12 +196,13 @@ void UpdateSession::onPassFailed(int failure, const QString& message)
     finish(code, message);
 }
 
-void UpdateSession::onVerifyReport(const QStringList& differing, const QStringList& outdated)
+void UpdateSession::onVerifyReport(const QStringList& missing, const QStringList& differing,
+                                   const QStringList& outdated)
 {
-    m_view->reportVerify(differing, outdated);
-    m_verifyDiffers = !differing.isEmpty() || !outdated.isEmpty();
-    // With differing files the pass stops after the report; with none it ends as usual.
-    if (!differing.isEmpty())
+    m_view->reportVerify(missing, differing, outdated);
+    m_verifyDiffers = !missing.isEmpty() || !differing.isEmpty() || !outdated.isEmpty();
+    // With anything to report the pass stops after the report; with nothing it ends as usual.
+    if (m_verifyDiffers)
         finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
 }
 

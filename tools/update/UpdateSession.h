@@ -36,7 +36,7 @@ private:
     void finish(int exitCode, const QString& summary);
     void onPassFinished();
     void onPassFailed(int failure, const QString& message);
-    void onVerifyReport(const QStringList& differing, const QStringList& outdated);
+    void onVerifyReport(const QStringList& missing, const QStringList& differing, const QStringList& outdated);
 
     UpdateRequest m_request;
     std::unique_ptr<QTemporaryDir> m_temp;
