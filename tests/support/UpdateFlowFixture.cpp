@@ -78,7 +78,8 @@ bool UpdateFlowFixture::startFaultServer(QString* error)
         }
         faults.setFile(QStringLiteral("/autoupdate/") + QDir(treeFolder()).relativeFilePath(file), content.readAll());
     }
-    return faults.start(error);
+    // Called again after publishing more, the running server only takes the new files.
+    return faults.port() != 0 || faults.start(error);
 }
 
 QString UpdateFlowFixture::faultBase() const

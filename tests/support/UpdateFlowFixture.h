@@ -58,7 +58,7 @@ public:
     QString nginxBase(bool https = false) const;
     // The request paths nginx logged so far ("/autoupdate/manifest.xml", ...), in order.
     QStringList accessLog() const;
-    // The FaultServer with every file of the tree registered under /autoupdate/.
+    // The FaultServer with every file of the tree registered under /autoupdate/ (again, when already running).
     bool startFaultServer(QString* error);
     QString faultBase() const;
 
