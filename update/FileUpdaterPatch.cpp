@@ -3,12 +3,13 @@
 #include "update/FileUpdater.h"
 
 #include "log/Logger.h"
+#include "platform/ChildProcess.h"
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -22,6 +23,28 @@ QStringList patchArguments(const QString& target, const QString& patchFile, cons
             QString::number(window), QStringLiteral("-s"), target, patchFile, newFile};
 }
 
+// The patched file must exist and have the expected MD5 before it replaces the target.
+bool installPatchedFile(const QString& md5, const QString& newFile, const QString& target, QString& error)
+{
+    if (!QFile::exists(newFile)) {
+        error = QStringLiteral("target file ") + newFile + QStringLiteral(" was not created.");
+        return false;
+    }
+    if (FileMd5(newFile) != md5) {
+        error = QStringLiteral("patchfile: checksum mismatch for new file ") + newFile;
+        return false;
+    }
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        error = QStringLiteral("could not erase file ") + target;
+        return false;
+    }
+    if (!QFile::rename(newFile, target)) {
+        error = QStringLiteral("could not rename ") + newFile + QStringLiteral(" to ") + target;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error)
@@ -30,10 +53,17 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     const QStringList arguments = patchArguments(target, patchFile, newFile);
     LOG_DEBUG() << m_patchProgram + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
 
-    QProcess xdelta;
+    // Killed with the launcher. On Linux that also happens when this pool thread ends, which it cannot do
+    // while xdelta3 runs: it waits for the program below, on every path.
+    ChildProcess xdelta;
     // xdelta3 writes its progress to standard error on Linux and to standard output on Windows.
     xdelta.setProcessChannelMode(QProcess::MergedChannels);
     xdelta.start(m_patchProgram, arguments);
+    if (!xdelta.waitForStarted()) {
+        error = QStringLiteral("could not start the patch program ") + QDir::toNativeSeparators(m_patchProgram) +
+                QStringLiteral(": ") + xdelta.errorString();
+        return false;
+    }
     QElapsedTimer clock;
     clock.start();
     XdeltaProgress progressReader;
@@ -71,28 +101,13 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     readProgress();
     LOG_DEBUG() << patchFile << " : " << progressReader.processed();
 
-    if (xdelta.error() == QProcess::FailedToStart || xdelta.exitStatus() != QProcess::NormalExit ||
-        xdelta.exitCode() != 0) {
+    if (xdelta.exitStatus() != QProcess::NormalExit || xdelta.exitCode() != 0) {
         error = QStringLiteral("error during decoding of patch file ") + patchFile + QStringLiteral(", xdelta:") +
                 (lastOutput.isEmpty() ? xdelta.errorString() : lastOutput);
         return false;
     }
-    if (!QFile::exists(newFile)) {
-        error = QStringLiteral("target file ") + newFile + QStringLiteral(" was not created.");
+    if (!installPatchedFile(md5, newFile, target, error))
         return false;
-    }
-    if (FileMd5(newFile) != md5) {
-        error = QStringLiteral("patchfile: checksum mismatch for new file ") + newFile;
-        return false;
-    }
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        error = QStringLiteral("could not erase file ") + target;
-        return false;
-    }
-    if (!QFile::rename(newFile, target)) {
-        error = QStringLiteral("could not rename ") + newFile + QStringLiteral(" to ") + target;
-        return false;
-    }
     LOG_DEBUG() << "FileUpdater::PatchFile: Succesful patched file " + target + " -> " + newFile;
     return true;
 }

@@ -2,6 +2,38 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
+namespace {
+
+// Totals up to 2^53 convert exactly and leave every sum of deltas far from the 64-bit limit.
+const double MaxPlausibleBytes = 9007199254740992.0;
+
+double unitFactor(const QString& unit)
+{
+    if (unit == QLatin1String("KiB"))
+        return 1000;
+    if (unit == QLatin1String("MiB"))
+        return 1000000;
+    if (unit == QLatin1String("GiB"))
+        return 1000000000;
+    return 1;
+}
+
+// The running total of one progress line in bytes; false when the line shows no plausible total.
+bool totalBytes(const QRegularExpressionMatch& match, qint64& bytes)
+{
+    bool ok = false;
+    const float number = match.captured(2).toFloat(&ok);
+    const double value = double(number) * unitFactor(match.captured(4));
+    if (!ok || !std::isfinite(value) || value < 0 || value > MaxPlausibleBytes)
+        return false;
+    bytes = qint64(value);
+    return true;
+}
+
+} // namespace
+
 qint64 XdeltaProgress::consume(const QString& text)
 {
     static const QRegularExpression pattern(
@@ -9,17 +41,9 @@ qint64 XdeltaProgress::consume(const QString& text)
     qint64 delta = 0;
     QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
     while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const float number = match.captured(2).toFloat();
-        const QString unit = match.captured(4);
-        double factor = 1;
-        if (unit == QLatin1String("KiB"))
-            factor = 1000;
-        else if (unit == QLatin1String("MiB"))
-            factor = 1000000;
-        else if (unit == QLatin1String("GiB"))
-            factor = 1000000000;
-        const qint64 bytes = qint64(double(number) * factor);
+        qint64 bytes = 0;
+        if (!totalBytes(matches.next(), bytes) || bytes <= m_lastTotal)
+            continue;
         delta += bytes - m_lastTotal;
         m_lastTotal = bytes;
     }

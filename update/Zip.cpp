@@ -10,6 +10,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -17,6 +19,14 @@ namespace {
 const int BufferSize = 1024 * 1024;
 // The folder bit of the DOS attributes; some writers mark folders only so, without a trailing "/".
 const zip_uint32_t DosFolderAttribute = 0x10;
+// The file type bits of a Unix mode (kept in the upper half of the external attributes), spelled out
+// because Windows headers lack the link type.
+const zip_uint32_t UnixTypeMask = 0170000;
+const zip_uint32_t UnixRegularFile = 0100000;
+const zip_uint32_t UnixSymbolicLink = 0120000;
+// ERROR_DISK_FULL and ERROR_HANDLE_DISK_FULL, without pulling in the Windows headers.
+const int WindowsDiskFull = 112;
+const int WindowsHandleDiskFull = 39;
 
 QString failedEntryText(const QString& entryName)
 {
@@ -30,6 +40,33 @@ QString libzipErrorText(int code)
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
+}
+
+// libzip takes UTF-8 names on Windows (not the ANSI code page that QFile::encodeName gives there) and
+// hands the bytes to the file system unchanged elsewhere.
+QByteArray libzipPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
+// Qt reports ENOSPC as a resource error; on Windows a full disk is a plain write error carrying the
+// system's text for the code, and a temporary file that cannot even be created is an open error.
+bool isVolumeFull(const QFileDevice& file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return true;
+#ifdef Q_OS_WIN
+    const int codes[] = {WindowsDiskFull, WindowsHandleDiskFull};
+#else
+    const int codes[] = {ENOSPC};
+#endif
+    const QString text = file.errorString();
+    return std::any_of(std::begin(codes), std::end(codes),
+                       [&text](int code) { return text.contains(qt_error_string(code)); });
 }
 
 // QSaveFile refuses to replace a file it may not write to, although replacing only needs the folder to be
@@ -46,7 +83,7 @@ void allowReplacing(const QString& path)
 Zip::Zip(const QString& archivePath, QObject* parent) : QObject(parent), m_archivePath(archivePath)
 {
     int code = ZIP_ER_OK;
-    m_archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code);
+    m_archive = zip_open(libzipPath(archivePath).constData(), ZIP_RDONLY, &code);
     if (!m_archive)
         m_openError = libzipErrorText(code);
 }
@@ -60,14 +97,15 @@ bool Zip::Extract(const QDir& targetFolder, QString& error, const QString& singl
 {
     m_written = 0;
     m_total = 0;
+    m_failure = Failure::None;
     if (!m_archive) {
         LOG_ERROR() << "Zip: could not open" << m_archivePath << ":" << m_openError;
-        error = QStringLiteral("could not open zip file ") + m_archivePath;
-        return false;
+        return fail(Failure::ServerData, QStringLiteral("could not open zip file ") + m_archivePath, error);
     }
     QVector<Entry> entries;
     m_buffer.resize(BufferSize);
     const bool ok = prepareTargetFolder(targetFolder, error) && readEntries(entries, error) &&
+                    (m_singleFileLimit < 0 || checkSingleFile(entries, error)) &&
                     createFoldersAndSum(targetFolder, entries, error) &&
                     writeFiles(targetFolder, entries, singleFileName, error);
     m_buffer = QByteArray();
@@ -81,10 +119,8 @@ bool Zip::prepareTargetFolder(const QDir& targetFolder, QString& error)
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isDir())
         QFile::remove(path);
-    if (!QDir(path).exists() && !QDir().mkpath(path)) {
-        error = QStringLiteral("could not create dir ") + path;
-        return false;
-    }
+    if (!QDir(path).exists() && !QDir().mkpath(path))
+        return fail(Failure::LocalWrite, QStringLiteral("could not create dir ") + path, error);
     return true;
 }
 
@@ -103,12 +139,17 @@ bool Zip::readEntry(qint64 index, Entry& entry)
     const bool hasAttributes =
         zip_file_get_external_attributes(m_archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) == 0;
     entry.isFolder = entry.name.endsWith(QLatin1Char('/')) || (hasAttributes && (attributes & DosFolderAttribute) != 0);
-    // Unix archives keep the file mode in the upper half; programs of a Linux build stay runnable.
-    entry.executable = hasAttributes && system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0111) != 0;
+    // Unix archives keep the file mode in the upper half; a mode of 0 says nothing about the type.
+    const zip_uint32_t unixMode = hasAttributes && system == ZIP_OPSYS_UNIX ? attributes >> 16 : 0;
+    const zip_uint32_t unixType = unixMode & UnixTypeMask;
+    entry.isLink = unixType == UnixSymbolicLink;
+    entry.isRegular = unixType == 0 || unixType == UnixRegularFile;
+    // Programs of a Linux build stay runnable.
+    entry.executable = (unixMode & 0111) != 0;
     return true;
 }
 
-// Every name is checked before anything is written, so a hostile archive leaves no trace at all.
+// Every name and type is checked before anything is written, so a hostile archive leaves no trace at all.
 bool Zip::readEntries(QVector<Entry>& entries, QString& error)
 {
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
@@ -117,32 +158,57 @@ bool Zip::readEntries(QVector<Entry>& entries, QString& error)
         if (!readEntry(index, entry)) {
             LOG_ERROR() << "Zip: could not read entry" << index << "of" << m_archivePath << ":"
                         << zip_strerror(m_archive);
-            error = QStringLiteral("could not parse zip file");
-            return false;
+            return fail(Failure::ServerData, QStringLiteral("could not parse zip file"), error);
         }
         if (!IsSafeRelativePath(entry.name)) {
             LOG_ERROR() << "Zip: refusing entry" << entry.name << "of" << m_archivePath
                         << ": it leaves the target folder";
-            error = failedEntryText(entry.name);
-            return false;
+            return fail(Failure::ServerData, failedEntryText(entry.name), error);
+        }
+        // Written out, a link would become a plain file holding the link's target path.
+        if (entry.isLink) {
+            LOG_ERROR() << "Zip: refusing entry" << entry.name << "of" << m_archivePath << ": it is a symbolic link";
+            return fail(Failure::ServerData, failedEntryText(entry.name) + QStringLiteral(" (a symbolic link)"), error);
         }
         entries.append(entry);
     }
     return true;
 }
 
+// With a limit the archive must be exactly what the caller expects: one plain file of at most the limit.
+bool Zip::checkSingleFile(const QVector<Entry>& entries, QString& error)
+{
+    if (entries.size() != 1) {
+        LOG_ERROR() << "Zip:" << m_archivePath << "holds" << entries.size() << "entries instead of one";
+        return fail(Failure::ServerData,
+                    failedEntryText(m_archivePath) + QStringLiteral(" (%1 entries instead of one)").arg(entries.size()),
+                    error);
+    }
+    const Entry& entry = entries.first();
+    if (entry.isFolder || !entry.isRegular) {
+        LOG_ERROR() << "Zip: entry" << entry.name << "of" << m_archivePath << "is not a plain file";
+        return fail(Failure::ServerData, failedEntryText(entry.name) + QStringLiteral(" (not a regular file)"), error);
+    }
+    if (entry.size < 0 || entry.size > m_singleFileLimit) {
+        LOG_ERROR() << "Zip: entry" << entry.name << "of" << m_archivePath << "declares" << entry.size
+                    << "bytes, the limit is" << m_singleFileLimit;
+        return fail(Failure::ServerData, failedEntryText(entry.name) + limitReason(), error);
+    }
+    return true;
+}
+
 bool Zip::createFoldersAndSum(const QDir& targetFolder, const QVector<Entry>& entries, QString& error)
 {
+    const qint64 maxTotal = std::numeric_limits<qint64>::max();
     for (const Entry& entry : entries) {
         if (!entry.isFolder) {
-            m_total += qMax<qint64>(entry.size, 0);
+            const qint64 size = qMax<qint64>(entry.size, 0);
+            m_total = size > maxTotal - m_total ? maxTotal : m_total + size;
             continue;
         }
         const QString path = targetFolder.absoluteFilePath(entry.name);
-        if (!QDir(path).exists() && !QDir().mkpath(path)) {
-            error = QStringLiteral("could not create dir ") + entry.name;
-            return false;
-        }
+        if (!QDir(path).exists() && !QDir().mkpath(path))
+            return fail(Failure::LocalWrite, QStringLiteral("could not create dir ") + entry.name, error);
     }
     return true;
 }
@@ -158,8 +224,9 @@ bool Zip::writeFiles(const QDir& targetFolder, const QVector<Entry>& entries, co
         if (entry.isFolder)
             continue;
         const QString outputPath = targetFolder.absoluteFilePath(useSingleName ? singleFileName : entry.name);
-        if (!extractEntry(index, entry, outputPath)) {
-            error = failedEntryText(entry.name);
+        QString reason;
+        if (!extractEntry(index, entry, outputPath, reason)) {
+            error = failedEntryText(entry.name) + reason;
             return false;
         }
     }
@@ -168,30 +235,31 @@ bool Zip::writeFiles(const QDir& targetFolder, const QVector<Entry>& entries, co
 
 // The entry goes to a temporary file beside outputPath, which replaces outputPath only once the whole
 // entry has been read and libzip has matched its CRC; on any failure the temporary file is removed.
-bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPath)
+bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPath, QString& reason)
 {
     allowReplacing(outputPath);
     QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly)) {
-        LOG_ERROR() << "Zip: could not create" << outputPath << ":" << output.errorString();
+    if (!openOutput(output, reason))
         return false;
-    }
     zip_file_t* entryFile = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
     if (!entryFile) {
         LOG_ERROR() << "Zip: could not open entry" << entry.name << "of" << m_archivePath << ":"
                     << zip_strerror(m_archive);
+        m_failure = Failure::ServerData;
         return false;
     }
-    const bool copied = copyEntryData(entryFile, entry, output);
+    const bool copied = copyEntryData(entryFile, entry, output, reason);
     const bool closed = zip_fclose(entryFile) == 0;
     if (!copied)
         return false;
     if (!closed) {
         LOG_ERROR() << "Zip: entry" << entry.name << "of" << m_archivePath << "did not end cleanly";
+        m_failure = Failure::ServerData;
         return false;
     }
     if (!output.commit()) {
         LOG_ERROR() << "Zip: could not replace" << outputPath << ":" << output.errorString();
+        noteLocalFailure(output, QStringLiteral("could not replace "), reason);
         return false;
     }
     if (entry.executable)
@@ -200,7 +268,23 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
     return true;
 }
 
-bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output)
+// Unbuffered: every chunk reaches the file system at once, so a full volume fails the write that hit it
+// rather than a later flush whose error the commit would not see.
+bool Zip::openOutput(QSaveFile& output, QString& reason)
+{
+    if (output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    LOG_ERROR() << "Zip: could not create" << output.fileName() << ":" << output.errorString();
+    // Only folder entries make folders: a file whose folder is missing comes from an incomplete archive.
+    if (!QFileInfo(output.fileName()).dir().exists()) {
+        m_failure = Failure::ServerData;
+        return false;
+    }
+    noteLocalFailure(output, QStringLiteral("could not create "), reason);
+    return false;
+}
+
+bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output, QString& reason)
 {
     qint64 entryBytes = 0;
     for (;;) {
@@ -208,33 +292,87 @@ bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& outp
         if (read < 0) {
             LOG_ERROR() << "Zip: could not inflate" << entry.name << "of" << m_archivePath << ":"
                         << zip_file_strerror(entryFile);
+            m_failure = Failure::ServerData;
             return false;
         }
         if (read == 0)
             break;
         if (abortRequested()) {
             LOG_WARN() << "Zip: extraction of" << m_archivePath << "aborted in" << entry.name;
+            m_failure = Failure::Aborted;
             return false;
         }
         entryBytes += read;
-        if (entry.size >= 0 && entryBytes > entry.size) {
-            LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates beyond its size" << entry.size;
+        if (!checkInflatedSize(entry, entryBytes, reason) || !writeChunk(output, read, reason))
             return false;
-        }
-        const qint64 written = output.write(m_buffer.constData(), read);
-        if (written > 0)
-            reportChunk(written);
-        if (written != read) {
-            LOG_ERROR() << "Zip: could not write" << output.fileName() << ":" << output.errorString();
-            return false;
-        }
     }
     if (entry.size >= 0 && entryBytes != entry.size) {
         LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates to" << entryBytes
                     << "bytes instead of" << entry.size;
+        m_failure = Failure::ServerData;
         return false;
     }
     return true;
+}
+
+// An archive may lie about its sizes: the chunk that would go beyond the declared size or the limit is
+// never written.
+bool Zip::checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reason)
+{
+    if (m_singleFileLimit >= 0 && entryBytes > m_singleFileLimit) {
+        LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates beyond the limit"
+                    << m_singleFileLimit;
+        m_failure = Failure::ServerData;
+        reason = limitReason();
+        return false;
+    }
+    if (entry.size >= 0 && entryBytes > entry.size) {
+        LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates beyond its size" << entry.size;
+        m_failure = Failure::ServerData;
+        return false;
+    }
+    return true;
+}
+
+// A write may take only part of the chunk (the volume filling up); the next one then tells why.
+bool Zip::writeChunk(QSaveFile& output, qint64 length, QString& reason)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 written = output.write(m_buffer.constData() + done, length - done);
+        if (written <= 0) {
+            LOG_ERROR() << "Zip: could not write" << output.fileName() << ":" << output.errorString();
+            noteLocalFailure(output, QStringLiteral("could not write "), reason);
+            return false;
+        }
+        done += written;
+        reportChunk(written);
+    }
+    return true;
+}
+
+void Zip::noteLocalFailure(const QSaveFile& output, const QString& action, QString& reason)
+{
+    if (isVolumeFull(output)) {
+        m_failure = Failure::NoSpace;
+        reason = QStringLiteral(" (no space left on the volume)");
+        return;
+    }
+    m_failure = Failure::LocalWrite;
+    reason = QStringLiteral(" (") + action + QDir::toNativeSeparators(output.fileName()) + QStringLiteral(": ") +
+             output.errorString() + QLatin1Char(')');
+}
+
+bool Zip::fail(Failure cause, const QString& text, QString& error)
+{
+    m_failure = cause;
+    error = text;
+    return false;
+}
+
+QString Zip::limitReason() const
+{
+    return QStringLiteral(" (larger than %1 bytes)").arg(m_singleFileLimit);
 }
 
 // The speed figure is this chunk over the whole time since writing began, as the progress display

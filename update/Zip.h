@@ -9,12 +9,21 @@
 // folder entry, since writing a file creates no folder. When the archive holds exactly one entry and a
 // single file name is given, that entry is written under the single file name instead of its own name.
 //
-// Safety: an entry name that is absolute or climbs out of the target folder fails the whole extraction
-// before anything is written. Every file is inflated into a temporary file beside its final name (QSaveFile,
-// flushed to disk) and replaces the existing file only once it is complete and its CRC matched, so a
-// failure or an abort never leaves a half-written file under the final name; an installed file marked
-// read-only gets its write permission back first. Files of earlier entries stay in place after a later
-// entry fails. Entries are streamed through a 1 MiB buffer.
+// Safety: an entry name that is absolute or climbs out of the target folder, and a symbolic-link entry
+// (never turned into a plain file holding the link text), fail the whole extraction before anything is
+// written. Every file is inflated into a temporary file beside its final name (QSaveFile, flushed to
+// disk) and replaces the existing file only once it is complete and its CRC matched, so a failure or an
+// abort never leaves a half-written file under the final name; an installed file marked read-only gets
+// its write permission back first. Files of earlier entries stay in place after a later entry fails.
+// Entries are streamed through a 1 MiB buffer.
+//
+// Failure causes: an archive that cannot be opened or parsed, corrupt data, a CRC mismatch, an unsafe or
+// link entry, an entry whose folder entry is missing, a size other than declared and any breach of the
+// single-file limit are ServerData; a folder or file that cannot be created, written or replaced is
+// LocalWrite, or NoSpace when the volume is full; the abort flag gives Aborted. The error texts start with
+// "could not open zip file", "could not parse zip file", "could not create dir" or "failed to unzip file";
+// a short reason in parentheses follows for a local write failure, a full volume, a link entry and a
+// breach of the limit.
 //
 // Signals, emitted on the extracting thread once per chunk written: progress(bytes written so far, total)
 // and deltaprogress(bytes of this chunk, chunk bytes * 1000 / milliseconds since writing began).
@@ -78,17 +87,27 @@ private:
         QString name;
         qint64 size = -1; // uncompressed size, -1 when the archive does not say
         bool isFolder = false;
+        bool isLink = false;     // a Unix symbolic link
+        bool isRegular = true;   // false for a Unix entry of another type than a plain file
         bool executable = false; // a Unix entry with an execute permission bit
     };
 
     bool prepareTargetFolder(const QDir& targetFolder, QString& error);
     bool readEntry(qint64 index, Entry& entry);
     bool readEntries(QVector<Entry>& entries, QString& error);
+    bool checkSingleFile(const QVector<Entry>& entries, QString& error);
     bool createFoldersAndSum(const QDir& targetFolder, const QVector<Entry>& entries, QString& error);
     bool writeFiles(const QDir& targetFolder, const QVector<Entry>& entries, const QString& singleFileName,
                     QString& error);
-    bool extractEntry(qint64 index, const Entry& entry, const QString& outputPath);
-    bool copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output);
+    // The steps of writing one entry leave the cause in m_failure and a reason to append in reason.
+    bool extractEntry(qint64 index, const Entry& entry, const QString& outputPath, QString& reason);
+    bool openOutput(QSaveFile& output, QString& reason);
+    bool copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output, QString& reason);
+    bool checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reason);
+    bool writeChunk(QSaveFile& output, qint64 length, QString& reason);
+    void noteLocalFailure(const QSaveFile& output, const QString& action, QString& reason);
+    bool fail(Failure cause, const QString& text, QString& error);
+    QString limitReason() const;
     void reportChunk(qint64 bytes);
     bool abortRequested() const;
     void closeArchive();

@@ -3,6 +3,7 @@
 // or writes outside the target folder.
 
 #include "log/Logger.h"
+#include "support/TestPaths.h"
 #include "update/Zip.h"
 
 #include <QDirIterator>
@@ -41,11 +42,20 @@ struct ArchiveEntry
     QByteArray data;
     bool folder = false;
     bool stored = false;
+    bool link = false; // a Unix symbolic link whose target is data
 };
 
-// Writes the entries in order with libzip; names are stored exactly as given.
+const zip_uint32_t UnixLinkAttributes = 0120777u << 16;
+
+// Writes the entries in order with libzip; names are stored exactly as given. Without entries it writes
+// the end-of-central-directory record only (libzip writes no file for an empty archive).
 bool writeArchive(const QString& path, const QList<ArchiveEntry>& entries)
 {
+    if (entries.isEmpty()) {
+        QFile file(path);
+        const QByteArray record = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+        return file.open(QIODevice::WriteOnly) && file.write(record) == record.size();
+    }
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive)
@@ -62,6 +72,10 @@ bool writeArchive(const QString& path, const QList<ArchiveEntry>& entries)
             if (index >= 0)
                 zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                          entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+            if (index >= 0 && entry.link &&
+                zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                                 UnixLinkAttributes) != 0)
+                index = -1;
         }
         if (index < 0) {
             zip_discard(archive);
@@ -130,18 +144,42 @@ bool flipBitInFirstEntry(const QString& archivePath)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// Makes the archive's first entry declare another uncompressed size than its data has, in the local header
+// and in the central directory, as a hostile or broken archive may.
+bool setDeclaredSize(const QString& archivePath, quint32 size)
+{
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    if (central < 0)
+        return false;
+    for (int at : {22, central + 24}) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    }
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 struct Outcome
 {
     bool ok = false;
     QString error;
+    Zip::Failure failure = Zip::Failure::None;
+    int progressSignals = 0;
 };
 
-Outcome extract(const QString& archivePath, const QString& target, const QString& singleFileName = QString())
+Outcome extract(const QString& archivePath, const QString& target, const QString& singleFileName = QString(),
+                qint64 singleFileLimit = -1)
 {
     Outcome outcome;
     outcome.error = QStringLiteral("untouched");
     Zip zip(archivePath);
+    zip.SetSingleFileLimit(singleFileLimit);
+    QObject::connect(&zip, &Zip::progress, [&outcome] { ++outcome.progressSignals; });
     outcome.ok = zip.Extract(QDir(target), outcome.error, singleFileName);
+    outcome.failure = zip.failure();
     return outcome;
 }
 
@@ -150,6 +188,7 @@ const int Chunk = 1024 * 1024;
 } // namespace
 
 Q_DECLARE_METATYPE(ArchiveEntry)
+Q_DECLARE_METATYPE(Zip::Failure)
 
 class tst_Zip : public QObject
 {
@@ -172,6 +211,10 @@ private slots:
     void damagedDataKeepsInstalledFile();
     void unsafeEntryNames_data();
     void unsafeEntryNames();
+    void singleFileLimit_data();
+    void singleFileLimit();
+    void fullVolume();
+    void nonAsciiPaths();
     void parallelExtractions();
 
 private:
@@ -229,6 +272,7 @@ void tst_Zip::extractsAllEntries()
     QString error = QStringLiteral("untouched");
     QVERIFY(zip.Extract(QDir(target), error, "ignored.bin"));
     QCOMPARE(error, QStringLiteral("untouched"));
+    QCOMPARE(zip.failure(), Zip::Failure::None);
 
     QCOMPARE(tree(target), QStringList({"data", "data/big.bin", "data/sub", "data/sub/deep.bin", "data/sub/empty.txt",
                                         "data/text.txt", "readme.txt"}));
@@ -377,6 +421,7 @@ void tst_Zip::abortStopsAtNextChunk()
     QString error;
     QVERIFY(!zip.Extract(QDir(target), error, "big.bin"));
     QCOMPARE(error, QStringLiteral("failed to unzip file big.bin"));
+    QCOMPARE(zip.failure(), Zip::Failure::Aborted);
     QCOMPARE(progress.count(), chunksBeforeAbort);
     QCOMPARE(tree(target), QStringList{"big.bin"});
     QCOMPARE(readAll(target + "/big.bin"), QByteArray("installed"));
@@ -391,6 +436,7 @@ enum class Failure
     TargetBelowFile,
     FolderEntryBlocked,
     FileWithoutFolderEntry,
+    OutputBlockedByFolder,
 };
 Q_DECLARE_METATYPE(Failure)
 
@@ -399,19 +445,27 @@ void tst_Zip::failures_data()
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("expectedError"); // {archive} and {target} stand for the paths
     QTest::addColumn<QStringList>("expectedTree");
+    QTest::addColumn<Zip::Failure>("expectedCause");
 
-    QTest::newRow("missing archive") << Failure::MissingArchive << "could not open zip file {archive}" << QStringList();
-    QTest::newRow("not a zip") << Failure::NotAZip << "could not open zip file {archive}" << QStringList();
+    const Zip::Failure server = Zip::Failure::ServerData;
+    const Zip::Failure local = Zip::Failure::LocalWrite;
+    QTest::newRow("missing archive") << Failure::MissingArchive << "could not open zip file {archive}" << QStringList()
+                                     << server;
+    QTest::newRow("not a zip") << Failure::NotAZip << "could not open zip file {archive}" << QStringList() << server;
     QTest::newRow("truncated archive") << Failure::TruncatedArchive << "could not open zip file {archive}"
-                                       << QStringList();
+                                       << QStringList() << server;
     QTest::newRow("second extract") << Failure::SecondExtract << "could not open zip file {archive}"
-                                    << QStringList{"a.txt"};
-    QTest::newRow("target below a file") << Failure::TargetBelowFile << "could not create dir {target}"
-                                         << QStringList();
+                                    << QStringList{"a.txt"} << server;
+    QTest::newRow("target below a file") << Failure::TargetBelowFile << "could not create dir {target}" << QStringList()
+                                         << local;
     QTest::newRow("folder entry blocked by a file")
-        << Failure::FolderEntryBlocked << "could not create dir sub/" << QStringList{"sub"};
+        << Failure::FolderEntryBlocked << "could not create dir sub/" << QStringList{"sub"} << local;
     QTest::newRow("file without its folder entry")
-        << Failure::FileWithoutFolderEntry << "failed to unzip file dir/b.txt" << QStringList{"a.txt"};
+        << Failure::FileWithoutFolderEntry << "failed to unzip file dir/b.txt" << QStringList{"a.txt"} << server;
+    QTest::newRow("output blocked by a folder")
+        << Failure::OutputBlockedByFolder
+        << "failed to unzip file a.txt (could not create {target}/a.txt: Filename refers to a directory)"
+        << QStringList{"a.txt"} << local;
 }
 
 void tst_Zip::failures()
@@ -419,6 +473,7 @@ void tst_Zip::failures()
     QFETCH(Failure, failure);
     QFETCH(QString, expectedError);
     QFETCH(QStringList, expectedTree);
+    QFETCH(Zip::Failure, expectedCause);
     QTemporaryDir dir;
     const QString archive = dir.filePath("archive.zip");
     QString target = dir.filePath("target");
@@ -442,6 +497,8 @@ void tst_Zip::failures()
         QVERIFY(QDir().mkpath(target));
         QVERIFY(writeFile(target + "/sub", "file"));
     }
+    if (failure == Failure::OutputBlockedByFolder)
+        QVERIFY(QDir().mkpath(target + "/a.txt"));
 
     Zip zip(archive);
     QString error;
@@ -450,6 +507,7 @@ void tst_Zip::failures()
     QVERIFY(!zip.Extract(QDir(target), error));
     expectedError.replace("{archive}", archive).replace("{target}", target);
     QCOMPARE(error, expectedError);
+    QCOMPARE(zip.failure(), expectedCause);
     QCOMPARE(tree(target), expectedTree);
 }
 
@@ -479,6 +537,7 @@ void tst_Zip::damagedDataKeepsInstalledFile()
     const Outcome outcome = extract(archive, target, "game.dat");
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.error, QStringLiteral("failed to unzip file game.dat"));
+    QCOMPARE(outcome.failure, Zip::Failure::ServerData);
     const QString log = m_log->takeText();
     QVERIFY2(log.contains(logged), qPrintable(log));
     QCOMPARE(tree(target), QStringList{"game.dat"});
@@ -525,7 +584,113 @@ void tst_Zip::unsafeEntryNames()
     const Outcome outcome = extract(archive, target, alone ? "game.dat" : QString());
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.error, QStringLiteral("failed to unzip file ") + name);
+    QCOMPARE(outcome.failure, Zip::Failure::ServerData);
     QCOMPARE(tree(dir.path()), QStringList({"archive.zip", "outside", "target"}));
+}
+
+void tst_Zip::singleFileLimit_data()
+{
+    QTest::addColumn<QList<ArchiveEntry>>("entries");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("declaredSize");   // -1: as written
+    QTest::addColumn<QString>("expectedError"); // empty: success; {archive} stands for the archive path
+
+    const QByteArray kilobyte = makeData(1000, 30);
+    QTest::newRow("one file within the limit")
+        << QList<ArchiveEntry>{{"inside.bin", kilobyte}} << qint64(1000) << qint64(-1) << QString();
+    QTest::newRow("one file above the limit")
+        << QList<ArchiveEntry>{{"inside.bin", kilobyte + 'x'}} << qint64(1000) << qint64(-1)
+        << "failed to unzip file inside.bin (larger than 1000 bytes)";
+    QTest::newRow("size declared below the data")
+        << QList<ArchiveEntry>{{"inside.bin", QByteArray(Chunk * 3, '\0')}} << qint64(1000) << qint64(100)
+        << "failed to unzip file inside.bin (larger than 1000 bytes)";
+    QTest::newRow("two entries") << QList<ArchiveEntry>{{"a.bin", "a"}, {"b.bin", "b"}} << qint64(1000) << qint64(-1)
+                                 << "failed to unzip file {archive} (2 entries instead of one)";
+    QTest::newRow("no entry") << QList<ArchiveEntry>() << qint64(1000) << qint64(-1)
+                              << "failed to unzip file {archive} (0 entries instead of one)";
+    QTest::newRow("folder entry") << QList<ArchiveEntry>{{"dir/", {}, true}} << qint64(1000) << qint64(-1)
+                                  << "failed to unzip file dir/ (not a regular file)";
+    QTest::newRow("symbolic link") << QList<ArchiveEntry>{{"inside.bin", "/etc/passwd", false, false, true}}
+                                   << qint64(1000) << qint64(-1) << "failed to unzip file inside.bin (a symbolic link)";
+    QTest::newRow("symbolic link without a limit")
+        << QList<ArchiveEntry>{{"safe.txt", "safe"}, {"link", "../../outside", false, false, true}} << qint64(-1)
+        << qint64(-1) << "failed to unzip file link (a symbolic link)";
+}
+
+// Whatever is wrong with the archive, it is blamed on the server's data and nothing is written: the
+// installed file stays, no temporary file is left and no progress is reported.
+void tst_Zip::singleFileLimit()
+{
+    QFETCH(QList<ArchiveEntry>, entries);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, declaredSize);
+    QFETCH(QString, expectedError);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("archive.zip");
+    QVERIFY(writeArchive(archive, entries));
+    if (declaredSize >= 0)
+        QVERIFY(setDeclaredSize(archive, quint32(declaredSize)));
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + "/game.dat", "installed"));
+
+    const Outcome outcome = extract(archive, target, "game.dat", limit);
+    QCOMPARE(tree(target), QStringList{"game.dat"});
+    if (expectedError.isEmpty()) {
+        QVERIFY2(outcome.ok, qPrintable(outcome.error));
+        QCOMPARE(outcome.failure, Zip::Failure::None);
+        QCOMPARE(readAll(target + "/game.dat"), entries.first().data);
+        return;
+    }
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, expectedError.replace("{archive}", archive));
+    QCOMPARE(outcome.failure, Zip::Failure::ServerData);
+    QCOMPARE(outcome.progressSignals, 0);
+    QCOMPARE(readAll(target + "/game.dat"), QByteArray("installed"));
+}
+
+// A volume that fills up is told apart from other write failures. The extraction runs in a helper process
+// with a 256 KiB file system mounted in a namespace of its own, which vanishes with it.
+void tst_Zip::fullVolume()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a Linux mount namespace");
+#else
+    if (QProcess::execute("unshare", {"--mount", "--map-root-user", "true"}) != 0)
+        QSKIP("this machine allows no mount namespace of our own");
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("big.zip");
+    QVERIFY(writeArchive(archive, {{"inside.bin", makeData(Chunk, 31)}}));
+    const QString volume = dir.filePath("small volume");
+    QVERIFY(QDir().mkpath(volume));
+    const QString script = R"(mount -t tmpfs -o size=256k tmpfs "$1" && printf installed > "$1/game.dat" && )"
+                           R"(exec "$2" "$3" "$1" game.dat)";
+    QProcess run;
+    run.start("unshare", {"--mount", "--map-root-user", "sh", "-c", script, "sh", volume,
+                          TestPaths::builtProgram("zip_extract"), archive});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+             QString("%1\nfailed to unzip file inside.bin (no space left on the volume)\ngame.dat 9\n")
+                 .arg(int(Zip::Failure::NoSpace)));
+    QCOMPARE(run.exitCode(), 1);
+#endif
+}
+
+// libzip takes UTF-8 paths on every system; letters beyond ASCII and spaces in the archive's path, the
+// target folder and the entry names all survive.
+void tst_Zip::nonAsciiPaths()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Spiel Ordner äöü ł"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString archive = folder + QStringLiteral("/Archiv ß.zip");
+    QVERIFY(writeArchive(archive,
+                         {{QStringLiteral("Daten ö/"), {}, true}, {QStringLiteral("Daten ö/Datei ł.bin"), "content"}}));
+    const QString target = folder + QStringLiteral("/Ziel ü");
+    const Outcome outcome = extract(archive, target);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(tree(target), QStringList({QStringLiteral("Daten ö"), QStringLiteral("Daten ö/Datei ł.bin")}));
+    QCOMPARE(readAll(target + QStringLiteral("/Daten ö/Datei ł.bin")), QByteArray("content"));
 }
 
 // One Zip per pool task, as the file updater runs them.
