@@ -9,6 +9,7 @@ namespace {
 // launcher itself uses on machines with little memory, so every match the encoder finds stays in reach.
 const qint64 DefaultSourceWindow = 64LL * 1024 * 1024;
 const qint64 LargeSourceWindow = 256LL * 1024 * 1024;
+const int MaxReportedLines = 4;
 
 } // namespace
 
@@ -26,7 +27,8 @@ bool DeltaTool::encode(const QString& oldPath, const QString& newPath, const QSt
 bool DeltaTool::decode(const QString& oldPath, const QString& patchPath, const QString& outputPath,
                        QString& error) const
 {
-    return run({"-d", "-f", "-B", QString::number(LargeSourceWindow), "-s", oldPath, patchPath, outputPath}, error);
+    return run({"-v", "-d", "-f", "-B", QString::number(LargeSourceWindow), "-s", oldPath, patchPath, outputPath},
+               error);
 }
 
 bool DeltaTool::isAvailable(QString& error) const
@@ -49,7 +51,9 @@ bool DeltaTool::run(const QStringList& arguments, QString& error) const
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+        // The last lines say why; with -v the lines before are progress.
+        const QStringList lines = QString::fromLocal8Bit(process.readAll()).trimmed().split(QLatin1Char('\n'));
+        const QString output = lines.mid(qMax(0, lines.size() - MaxReportedLines)).join(QStringLiteral(" / "));
         error = QStringLiteral("%1 %2 failed (exit code %3): %4")
                     .arg(m_program, arguments.join(QLatin1Char(' ')))
                     .arg(process.exitCode())

@@ -1,5 +1,7 @@
 #include "publish/ReleasePathRules.h"
 
+#include "publish/ArchiveStep.h"
+#include "publish/PatchStep.h"
 #include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
@@ -32,7 +34,7 @@ bool isReservedDeviceName(const QString& segment)
 QString characterProblem(const QString& path)
 {
     for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.category() == QChar::Other_Control)
             return QStringLiteral("holds a control character");
         if (c == QLatin1Char('\\'))
             return QStringLiteral("holds a backslash, which the launcher takes for a folder separator");
@@ -44,6 +46,20 @@ QString characterProblem(const QString& path)
             return QStringLiteral("is not valid UTF-8");
     }
     return QString();
+}
+
+// The paths derived from a game file: its archive ("<path>.zip") and, longest, its patch archive.
+QString lengthProblem(const QString& path)
+{
+    if (path.size() <= ReleasePathRules::maxGamePathLength())
+        return QString();
+    return QStringLiteral("is too long (%1 characters): a game file's path may have at most %2, so that its patch "
+                          "archive %3 stays within %4 characters and paths on players' Windows machines within "
+                          "Windows' limit")
+        .arg(path.size())
+        .arg(ReleasePathRules::maxGamePathLength())
+        .arg(ArchiveStep::archivePathOf(path + QLatin1String(PatchStep::PatchSuffix)))
+        .arg(ReleasePathRules::MaxPathLength);
 }
 
 QString segmentProblem(const QString& segment)
@@ -59,6 +75,11 @@ QString segmentProblem(const QString& segment)
 
 } // namespace
 
+int ReleasePathRules::maxGamePathLength()
+{
+    return MaxPathLength - ArchiveStep::archivePathOf(QLatin1String(PatchStep::PatchSuffix)).size();
+}
+
 QString ReleasePathRules::problemOf(const QString& path)
 {
     if (!IsSafeRelativePath(path))
@@ -71,6 +92,9 @@ QString ReleasePathRules::problemOf(const QString& path)
         if (!problem.isEmpty())
             return problem;
     }
+    const QString length = lengthProblem(path);
+    if (!length.isEmpty())
+        return length;
     if (path.contains(QLatin1String(".zip")))
         return QStringLiteral("contains \".zip\", which the launcher cuts out of file names");
     if (launcherFiles().contains(path))
