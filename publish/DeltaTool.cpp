@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -9,7 +12,19 @@ namespace {
 // launcher itself uses on machines with little memory, so every match the encoder finds stays in reach.
 const qint64 DefaultSourceWindow = 64LL * 1024 * 1024;
 const qint64 LargeSourceWindow = 256LL * 1024 * 1024;
-const int MaxReportedLines = 4;
+const int MaxReportedLines = 8;
+
+// What xdelta3 said, without the progress lines -v adds ("xdelta3: 3: in 1.2 MiB: out 8.00 MiB: ..."),
+// on one line.
+QString reasonOf(const QByteArray& output)
+{
+    static const QRegularExpression progress(QStringLiteral("^xdelta3: \\d+: in "));
+    QStringList lines = QString::fromLocal8Bit(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const QString& line) { return progress.match(line).hasMatch(); }),
+        lines.end());
+    return lines.mid(0, MaxReportedLines).join(QStringLiteral(" / "));
+}
 
 } // namespace
 
@@ -51,9 +66,7 @@ bool DeltaTool::run(const QStringList& arguments, QString& error) const
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        // The last lines say why; with -v the lines before are progress.
-        const QStringList lines = QString::fromLocal8Bit(process.readAll()).trimmed().split(QLatin1Char('\n'));
-        const QString output = lines.mid(qMax(0, lines.size() - MaxReportedLines)).join(QStringLiteral(" / "));
+        const QString output = reasonOf(process.readAll());
         error = QStringLiteral("%1 %2 failed (exit code %3): %4")
                     .arg(m_program, arguments.join(QLatin1Char(' ')))
                     .arg(process.exitCode())

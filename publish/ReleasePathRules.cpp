@@ -1,7 +1,5 @@
 #include "publish/ReleasePathRules.h"
 
-#include "publish/ArchiveStep.h"
-#include "publish/PatchStep.h"
 #include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
@@ -48,17 +46,13 @@ QString characterProblem(const QString& path)
     return QString();
 }
 
-// The paths derived from a game file: its archive ("<path>.zip") and, longest, its patch archive.
 QString lengthProblem(const QString& path)
 {
-    if (path.size() <= ReleasePathRules::maxGamePathLength())
+    if (path.size() <= ReleasePathRules::MaxPathLength)
         return QString();
-    return QStringLiteral("is too long (%1 characters): a game file's path may have at most %2, so that its patch "
-                          "archive %3 stays within %4 characters and paths on players' Windows machines within "
-                          "Windows' limit")
+    return QStringLiteral("is too long (%1 characters): a game file's path may have at most %2, so that paths on "
+                          "players' Windows machines stay within Windows' limit")
         .arg(path.size())
-        .arg(ReleasePathRules::maxGamePathLength())
-        .arg(ArchiveStep::archivePathOf(path + QLatin1String(PatchStep::PatchSuffix)))
         .arg(ReleasePathRules::MaxPathLength);
 }
 
@@ -74,11 +68,6 @@ QString segmentProblem(const QString& segment)
 }
 
 } // namespace
-
-int ReleasePathRules::maxGamePathLength()
-{
-    return MaxPathLength - ArchiveStep::archivePathOf(QLatin1String(PatchStep::PatchSuffix)).size();
-}
 
 QString ReleasePathRules::problemOf(const QString& path)
 {

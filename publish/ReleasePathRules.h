@@ -3,9 +3,10 @@
 // Which game file names a release may hold. A name the launcher cannot put in place on a player's Windows
 // machine, or one it would mangle on the way (it cuts ".zip" out of names, treats every version.txt as
 // its own, keeps its update files in the game folder), is refused before anything is published. So is a
-// name too long for the paths derived from it to stay within Windows' 260-character limit on a player's
-// machine: the longest is the file's patch archive ("<path>.xdelta.zip"), which may have at most
-// MaxPathLength characters, leaving room for the game folder and the launcher's temporary suffixes.
+// path longer than MaxPathLength characters: on a player's machine the launcher writes the file below the
+// game folder and briefly with a suffix (".newpatched", 11 characters), which must stay within Windows'
+// 260-character limit; 200 leaves about 50 characters for the game folder. The tree's names derived from
+// it are longer by a fixed suffix: the archive "<path>.zip", the patch archive "<path>.xdelta.zip".
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,6 @@ public:
     static QStringList caseCollisions(const QStringList& paths);
 
     static constexpr int MaxPathLength = 200;
-    // The longest game file path that keeps its patch archive within MaxPathLength.
-    static int maxGamePathLength();
 
     // The version file the launcher reads at the top of the game folder.
     static const char* const VersionFile;

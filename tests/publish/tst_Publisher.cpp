@@ -468,7 +468,7 @@ void tst_Publisher::badInput_data()
     QTest::newRow("C1 control character") << "c1 control"
                                           << "holds a control character";
     QTest::newRow("path too long") << "long"
-                                   << "is too long (190 characters): a game file's path may have at most 189";
+                                   << "is too long (201 characters): a game file's path may have at most 200";
     QTest::newRow("no files") << "empty"
                               << "holds no game files";
     QTest::newRow("only version.txt") << "only version"
@@ -518,7 +518,7 @@ void tst_Publisher::badInput()
     const QMap<QString, QString> names{{"backslash", "data/a\\b"},
                                        {"control", "a\x01z"},
                                        {"c1 control", QString::fromUtf8("a\xc2\x85z")},
-                                       {"long", "data/" + QString(185, 'x')},
+                                       {"long", "data/" + QString(196, 'x')},
                                        {"question mark", "why?.txt"},
                                        {"zip", "data/x.zip.bak"},
                                        {"case", "Data/b.txt"},

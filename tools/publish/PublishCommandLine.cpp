@@ -18,7 +18,7 @@ const char Description[] =
     "  installer/<release>/<installer file>          with --installer\n"
     "A version.txt naming the release is added to each version when its folder has none; the game folders\n"
     "are only read; a folder without game files is refused, and so is a file whose path is longer than\n"
-    "%1 characters (its patch archive <file>.xdelta.zip must stay within %2).\n"
+    "%1 characters (so that paths on players' Windows machines stay within Windows' limit).\n"
     "Publishing into an existing tree reuses its archives and patches; a file already published is never\n"
     "replaced with other content. The manifest keeps offering the patches it lists already while their\n"
     "patch manifests are in the tree, so publishing only the newest version again keeps older players'\n"
@@ -42,9 +42,7 @@ PublishCommandLine::PublishCommandLine()
             entry.setDefaultValue(QLatin1String(defaultValue));
         m_parser.addOption(entry);
     };
-    m_parser.setApplicationDescription(QString::fromLatin1(Description)
-                                           .arg(ReleasePathRules::maxGamePathLength())
-                                           .arg(ReleasePathRules::MaxPathLength));
+    m_parser.setApplicationDescription(QString::fromLatin1(Description).arg(ReleasePathRules::MaxPathLength));
     option("out", "The update tree to publish into (created when missing).", "TREE");
     option("platform", "Platform name (default win32).", "PLATFORM", "win32");
     option("product", "Game product name (default vardenonline).", "PRODUCT", "vardenonline");
