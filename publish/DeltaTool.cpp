@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +12,19 @@ namespace {
 // launcher itself uses on machines with little memory, so every match the encoder finds stays in reach.
 const qint64 DefaultSourceWindow = 64LL * 1024 * 1024;
 const qint64 LargeSourceWindow = 256LL * 1024 * 1024;
+const int MaxReportedLines = 8;
+
+// What xdelta3 said, without the progress lines -v adds ("xdelta3: 3: in 1.2 MiB: out 8.00 MiB: ..."),
+// on one line.
+QString reasonOf(const QByteArray& output)
+{
+    static const QRegularExpression progress(QStringLiteral("^xdelta3: \\d+: in "));
+    QStringList lines = QString::fromLocal8Bit(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const QString& line) { return progress.match(line).hasMatch(); }),
+        lines.end());
+    return lines.mid(0, MaxReportedLines).join(QStringLiteral(" / "));
+}
 
 } // namespace
 
@@ -26,7 +42,8 @@ bool DeltaTool::encode(const QString& oldPath, const QString& newPath, const QSt
 bool DeltaTool::decode(const QString& oldPath, const QString& patchPath, const QString& outputPath,
                        QString& error) const
 {
-    return run({"-d", "-f", "-B", QString::number(LargeSourceWindow), "-s", oldPath, patchPath, outputPath}, error);
+    return run({"-v", "-d", "-f", "-B", QString::number(LargeSourceWindow), "-s", oldPath, patchPath, outputPath},
+               error);
 }
 
 bool DeltaTool::isAvailable(QString& error) const
@@ -49,7 +66,7 @@ bool DeltaTool::run(const QStringList& arguments, QString& error) const
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+        const QString output = reasonOf(process.readAll());
         error = QStringLiteral("%1 %2 failed (exit code %3): %4")
                     .arg(m_program, arguments.join(QLatin1Char(' ')))
                     .arg(process.exitCode())

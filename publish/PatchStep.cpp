@@ -91,13 +91,14 @@ bool PatchStep::run(QString& error)
     for (const auto& item : planner.toWrite()) {
         if (m_context.staging.prepare(item.second->treePath, error).isEmpty())
             return false;
-        jobs.append([this, item](QString& jobError) { return write(item.first, *item.second, jobError); });
+        PatchRecord* record = &recordOf(item.first);
+        jobs.append([this, item, record](QString& jobError) { return write(item.first, *record, jobError); });
         weights.append(oldFileOf(item.first).size + newFileOf(item.first).size);
     }
     if (!ParallelRunner::run(QStringLiteral("Making patches"), jobs, weights, m_context.progress, error) ||
         !planner.link(error))
         return false;
-    dropLargePatches();
+    dropPatches();
     return true;
 }
 
@@ -137,33 +138,54 @@ bool PatchStep::decodesToNewFile(int member, const QString& patchPath, QString& 
     return ok;
 }
 
-bool PatchStep::write(int member, ProducedFile& archive, QString& error) const
+// A patch that does not work on a player's machine is kept staged (patches linked from it in this run
+// need it) until dropPatches() leaves it out; only a failure to make it stops the run.
+bool PatchStep::write(int member, PatchRecord& record, QString& error) const
 {
     const ReleaseFile& oldFile = oldFileOf(member);
     const ReleaseFile& newFile = newFileOf(member);
+    ProducedFile& archive = record.archive;
     const QString patch = m_context.staging.workFile(QStringLiteral("make-%1%2").arg(member).arg(PatchSuffix));
     const QString staged = m_context.staging.prepare(archive.treePath, error);
-    bool ok = !staged.isEmpty() && m_context.delta.encode(oldFile.sourcePath, newFile.sourcePath, patch, error) &&
-              SingleEntryZip::write(staged, archive.entryName, patch, QByteArray(), m_context.request.compressionLevel,
-                                    error);
-    QString problem;
-    if (ok && !verify(member, staged, true, problem)) {
-        error = QStringLiteral("the patch %1 does not work (%2)").arg(archive.treePath, problem);
-        ok = false;
-    }
+    const bool ok = !staged.isEmpty() && m_context.delta.encode(oldFile.sourcePath, newFile.sourcePath, patch, error) &&
+                    SingleEntryZip::write(staged, archive.entryName, patch, QByteArray(),
+                                          m_context.request.compressionLevel, error);
     QFile::remove(patch);
-    if (ok)
-        archive.size = QFileInfo(staged).size();
-    return ok;
+    if (!ok)
+        return false;
+    QString problem;
+    if (!verify(member, staged, true, problem))
+        record.unusable = problem;
+    archive.size = QFileInfo(staged).size();
+    return true;
 }
 
-// Downloading a patch that is not smaller than the full archive gains nothing and costs the patching.
-void PatchStep::dropLargePatches()
+// A patch that does not work is not offered, nor is one linked from it in this run (same content). Nor
+// is one not smaller than the full archive: downloading it gains nothing and costs the patching.
+void PatchStep::dropPatches()
 {
+    QHash<QString, QString> unusable;
+    for (const PatchSet& set : qAsConst(m_context.patchSets)) {
+        for (const PatchRecord& record : set.records) {
+            if (!record.unusable.isEmpty())
+                unusable.insert(record.archive.treePath, record.unusable);
+        }
+    }
     for (PatchSet& set : m_context.patchSets) {
+        const VersionRelease& from = m_context.releases[set.from];
         const VersionRelease& to = m_context.releases[set.to];
         for (PatchRecord& record : set.records) {
-            record.dropped = record.archive.size >= to.archives[record.newFile].size;
+            QString problem = record.unusable;
+            if (problem.isEmpty() && record.archive.production == Production::LinkFromRun)
+                problem = unusable.value(record.archive.origin);
+            record.dropped = !problem.isEmpty() || record.archive.size >= to.archives[record.newFile].size;
+            if (!problem.isEmpty()) {
+                m_context.warnings.append(
+                    QStringLiteral("no patch for %1 from %2 to %3: decoded the way the launcher does, it does not "
+                                   "give the new file (%4); players get the file's full archive instead")
+                        .arg(to.files[record.newFile].path, from.version.versionText(false),
+                             to.version.versionText(false), problem));
+            }
             const QString staged = m_context.staging.staged(record.archive.treePath);
             if (record.dropped && !staged.isEmpty())
                 QFile::remove(staged);

@@ -54,7 +54,9 @@ struct PatchRecord
     // Relative to the patch folder, without ".zip".
     QString patchFile;
     ProducedFile archive;
-    // Not smaller than the full archive: not offered.
+    // Why the patch, decoded the way the launcher does, does not give the new file; empty when it does.
+    QString unusable;
+    // Not working, or not smaller than the full archive: not offered.
     bool dropped = false;
 };
 
@@ -88,4 +90,6 @@ struct PublishContext
     ProgressCallback progress;
     QVector<VersionRelease> releases;
     QVector<PatchSet> patchSets;
+    // Things the studio should know that do not stop publishing.
+    QStringList warnings;
 };

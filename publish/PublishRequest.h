@@ -32,6 +32,9 @@ struct PublishRequest
     QString installerVersion;
     QString xdeltaProgram = QStringLiteral("xdelta3");
     int compressionLevel = 6;
+    // Lets the newest given version be older than the one the tree offers now (the launcher then takes
+    // players back to it); without it such a publish is refused.
+    bool allowRollback = false;
 };
 
 struct PublishSummary
@@ -48,6 +51,8 @@ struct PublishSummary
     int patchesWritten = 0;
     int patchesReused = 0;
     qint64 patchBytes = 0;
+    // Patch sets of earlier publishes the manifest still offers.
+    int patchSetsKept = 0;
     qint64 elapsedMs = 0;
     // Things the studio should know that do not stop publishing.
     QStringList warnings;

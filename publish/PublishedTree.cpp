@@ -9,6 +9,7 @@
 namespace {
 
 const char PerFileFolder[] = "perfileupdate";
+const char ManifestFile[] = "manifest.xml";
 
 QString patchKey(const QString& oldMd5, const QString& newMd5)
 {
@@ -75,6 +76,40 @@ void PublishedTree::readPatchManifest(const QString& folderPath)
     }
     for (const PatchManifestLine& line : qAsConst(lines))
         addSorted(m_patchesByMd5s[patchKey(line.md5, line.newMd5)], JoinPath(folderPath, line.patchFile) + ".zip");
+}
+
+bool PublishedTree::readManifest(const QString& platform, const QString& product, QString& error)
+{
+    m_game = UpdateTarget();
+    m_gamePatches.clear();
+    m_launcher = UpdateTarget();
+    m_launcher.forceExplicitVersion = false;
+    const QString path = absolutePath(QLatin1String(ManifestFile));
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    PatchIndex index;
+    QList<PatchEntry> launcherPatches;
+    // Either product may be missing (ParseManifest fails without it); a manifest with neither, or one the
+    // XML reader gives up on, cannot be read at all.
+    const bool game = info.isFile() && ParseManifest(product, platform, path, m_game, m_gamePatches, index);
+    const bool launcher = info.isFile() && ParseManifest(QLatin1String(UpdateTarget::LauncherProduct), platform, path,
+                                                         m_launcher, launcherPatches, index);
+    if (!game) {
+        m_game = UpdateTarget();
+        m_gamePatches.clear();
+    }
+    if (!launcher) {
+        m_launcher = UpdateTarget();
+        m_launcher.forceExplicitVersion = false;
+    }
+    if (game || launcher)
+        return true;
+    error = QStringLiteral("the launcher cannot read the tree's %1; it holds what players are offered now (the "
+                           "current version, its patches, the launcher's entry), which publishing over it would "
+                           "lose. Restore it, or move it away to publish without that history")
+                .arg(path);
+    return false;
 }
 
 QStringList PublishedTree::archivesWithContent(const QString& md5) const

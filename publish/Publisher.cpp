@@ -184,9 +184,9 @@ bool Publisher::checkRequest(QString& error)
     return checkNames(error) && checkVersions(error) && checkInstaller(error) && checkOutputFolder(error);
 }
 
-bool Publisher::readReleases(PublishContext& context, QString& error) const
+bool Publisher::readReleases(QVector<VersionRelease>& releases, QString& error) const
 {
-    context.releases.clear();
+    releases.clear();
     for (int i = 0; i < m_versions.size(); ++i) {
         VersionRelease release;
         release.version = m_versions[i];
@@ -194,9 +194,23 @@ bool Publisher::readReleases(PublishContext& context, QString& error) const
         const QByteArray versionFile = release.version.fullName(false).toLatin1();
         if (!ReleaseFolderScan::scan(release.folder, versionFile, release.files, error))
             return false;
-        context.releases.append(release);
+        releases.append(release);
     }
     return true;
+}
+
+// The manifest's game release never moves back by accident: players would be taken to an older version.
+bool Publisher::checkHistory(const PublishedTree& tree, QString& error) const
+{
+    const UpdateTarget& current = tree.gameRelease();
+    const Version& newest = m_versions.constLast();
+    if (current.fullInstallFile.isEmpty() || m_request.allowRollback || !isNewer(current.availableVersion, newest))
+        return true;
+    error = QStringLiteral("the tree offers version %1, newer than %2, the newest version given; publishing would "
+                           "take players back to %2. Give %1 (or a newer one) as the newest version, or allow the "
+                           "rollback explicitly (--allow-rollback)")
+                .arg(current.availableVersion.versionText(false), newest.versionText(false));
+    return false;
 }
 
 bool Publisher::hashFiles(PublishContext& context, QString& error) const
@@ -233,16 +247,20 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
     QElapsedTimer clock;
     clock.start();
     summary = PublishSummary();
-    if (!checkRequest(error))
+    QVector<VersionRelease> releases;
+    if (!checkRequest(error) || !readReleases(releases, error))
         return false;
     StagingArea staging;
     if (!staging.open(m_request.outputFolder, error))
         return false;
     PublishedTree tree(m_request.outputFolder);
     tree.scan();
+    if (!tree.readManifest(m_request.platform, m_request.product, error) || !checkHistory(tree, error))
+        return false;
     PublishContext context(m_request, tree, staging, m_progress);
+    context.releases = releases;
     planPatchSets(context);
-    if (!readReleases(context, error) || !hashFiles(context, error))
+    if (!hashFiles(context, error))
         return false;
     ArchiveStep archives(context);
     PatchStep patches(context);
@@ -251,7 +269,8 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
         !staging.commit(error))
         return false;
     summarize(context, summary);
-    summary.warnings = tree.warnings();
+    summary.patchSetsKept = documents.keptPatchSets();
+    summary.warnings = tree.warnings() + context.warnings;
     noteWarnings(context, summary);
     summary.elapsedMs = clock.elapsed();
     return true;

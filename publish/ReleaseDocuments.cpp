@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -117,18 +118,37 @@ bool ReleaseDocuments::stageInstaller(QString& error)
 
 void ReleaseDocuments::carryInstaller()
 {
-    const QString manifestPath = m_context.tree.absolutePath(QLatin1String(StagingArea::ManifestName));
-    UpdateTarget installer;
-    installer.forceExplicitVersion = false;
-    QList<PatchEntry> patches;
-    PatchIndex index;
-    if (!QFileInfo(manifestPath).isFile() ||
-        !ParseManifest(QLatin1String(UpdateTarget::LauncherProduct), m_context.request.platform, manifestPath,
-                       installer, patches, index) ||
-        installer.fullInstallFile.isEmpty())
+    const UpdateTarget& installer = m_context.tree.launcherRelease();
+    if (installer.fullInstallFile.isEmpty())
         return;
     m_manifest.installer = ManifestEntry{installer.fullInstallFile, installer.availableVersion.versionText(false),
                                          installer.fullInstallSize, installer.forceExplicitVersion};
+}
+
+void ReleaseDocuments::carryPatches()
+{
+    QSet<QString> listed;
+    for (const ManifestUpdate& update : qAsConst(m_manifest.updates))
+        listed.insert(update.file);
+    QList<ManifestUpdate> kept;
+    for (const PatchEntry& entry : m_context.tree.gamePatches()) {
+        const QString path = entry.fromVersion.patchManifestPath(entry.toVersion);
+        if (listed.contains(path))
+            continue;
+        listed.insert(path);
+        const QFileInfo patchManifest(m_context.tree.absolutePath(path));
+        if (!patchManifest.isFile()) {
+            m_context.warnings.append(
+                QStringLiteral("the manifest no longer offers the patch from %1 to %2: its "
+                               "patch manifest %3 is not in the tree")
+                    .arg(entry.fromVersion.versionText(false), entry.toVersion.versionText(false), path));
+            continue;
+        }
+        kept.append(ManifestUpdate{path, entry.fromVersion.versionText(false), entry.toVersion.versionText(false),
+                                   patchManifest.size()});
+    }
+    m_keptPatchSets = kept.size();
+    m_manifest.updates = kept + m_manifest.updates;
 }
 
 bool ReleaseDocuments::write(QString& error)
@@ -153,6 +173,7 @@ bool ReleaseDocuments::write(QString& error)
         m_manifest.updates.append(ManifestUpdate{from.patchManifestPath(to), from.versionText(false),
                                                  to.versionText(false), manifest.size()});
     }
+    carryPatches();
     if (!request.installerFile.isEmpty()) {
         if (!stageInstaller(error))
             return false;
@@ -246,8 +267,9 @@ bool ReleaseDocuments::checkManifest(QString& error) const
     const bool ok = ParseManifest(m_context.request.product, m_context.request.platform, path, game, patches, index) &&
                     ParseManifest(QLatin1String(UpdateTarget::LauncherProduct), m_context.request.platform, path,
                                   installer, patches, index);
-    if (!ok || game.availableVersion.fullName(true) != newest.fullName(true) ||
-        game.fullInstallFile != newest.tocPath() || game.fullInstallSize != m_manifest.game.fileSize ||
+    if (!ok || patches.size() != m_manifest.updates.size() ||
+        game.availableVersion.fullName(true) != newest.fullName(true) || game.fullInstallFile != newest.tocPath() ||
+        game.fullInstallSize != m_manifest.game.fileSize ||
         (m_context.request.forceExplicitVersion && !game.forceExplicitVersion) ||
         installer.fullInstallFile != m_manifest.installer.file ||
         (!m_manifest.installer.file.isEmpty() &&

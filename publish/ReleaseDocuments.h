@@ -26,6 +26,8 @@ public:
     static QString installerTreePath(const Version& version, const QString& fileName);
 
     const ManifestContent& manifest() const { return m_manifest; }
+    // How many of the manifest's patches were carried over from the tree's manifest.
+    int keptPatchSets() const { return m_keptPatchSets; }
 
 private:
     QList<TocLine> tocLines(const VersionRelease& release) const;
@@ -33,10 +35,12 @@ private:
     bool stage(const QString& treePath, const QByteArray& bytes, QString& error);
     bool stageInstaller(QString& error);
     void carryInstaller();
+    void carryPatches();
     bool checkToc(const VersionRelease& release, QString& error) const;
     bool checkPatchSet(const PatchSet& set, const PatchIndex& index, QString& error) const;
     bool checkManifest(QString& error) const;
 
     PublishContext& m_context;
     ManifestContent m_manifest;
+    int m_keptPatchSets = 0;
 };

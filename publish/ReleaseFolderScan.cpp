@@ -57,8 +57,21 @@ bool ReleaseFolderScan::scan(const QString& folder, const QByteArray& versionFil
                     .arg(listed.join(QStringLiteral("\n  ")));
         return false;
     }
+    if (!scanner.hasGameFiles()) {
+        error = QStringLiteral("%1: the folder holds no game files; an empty release would make the launcher remove "
+                               "the installed game")
+                    .arg(folder);
+        return false;
+    }
     files = scanner.m_files;
     return true;
+}
+
+bool ReleaseFolderScan::hasGameFiles() const
+{
+    return std::any_of(m_files.cbegin(), m_files.cend(), [](const ReleaseFile& file) {
+        return file.path != QLatin1String(ReleasePathRules::VersionFile);
+    });
 }
 
 void ReleaseFolderScan::walk(const QString& folderPath)

@@ -5,7 +5,9 @@
 // launcher lists files only). The studio's folder is only read, never changed: when it has no
 // version.txt, one holding versionFileContent is added as generated content.
 //
-// Refused, with every problem listed in error: names the launcher cannot represent (ReleasePathRules),
+// Refused: a folder without any game file (version.txt alone does not count), since such a release would
+// make the launcher remove the installed game. Refused, with every problem listed in error: names the
+// launcher cannot represent or that are too long (ReleasePathRules),
 // names that differ only in case, links that point outside the folder, to a folder or to nothing,
 // entries that are no regular file, unreadable files, and a version.txt whose content is not exactly
 // versionFileContent (the launcher would read another version from it).
@@ -27,6 +29,7 @@ private:
     void addEntry(const QString& path, const QString& relativePath);
     void checkNames();
     void checkVersionFile(const QByteArray& versionFileContent);
+    bool hasGameFiles() const;
     void problem(const QString& relativePath, const QString& text);
 
     QString m_root;

@@ -32,7 +32,7 @@ bool isReservedDeviceName(const QString& segment)
 QString characterProblem(const QString& path)
 {
     for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.category() == QChar::Other_Control)
             return QStringLiteral("holds a control character");
         if (c == QLatin1Char('\\'))
             return QStringLiteral("holds a backslash, which the launcher takes for a folder separator");
@@ -44,6 +44,16 @@ QString characterProblem(const QString& path)
             return QStringLiteral("is not valid UTF-8");
     }
     return QString();
+}
+
+QString lengthProblem(const QString& path)
+{
+    if (path.size() <= ReleasePathRules::MaxPathLength)
+        return QString();
+    return QStringLiteral("is too long (%1 characters): a game file's path may have at most %2, so that paths on "
+                          "players' Windows machines stay within Windows' limit")
+        .arg(path.size())
+        .arg(ReleasePathRules::MaxPathLength);
 }
 
 QString segmentProblem(const QString& segment)
@@ -71,6 +81,9 @@ QString ReleasePathRules::problemOf(const QString& path)
         if (!problem.isEmpty())
             return problem;
     }
+    const QString length = lengthProblem(path);
+    if (!length.isEmpty())
+        return length;
     if (path.contains(QLatin1String(".zip")))
         return QStringLiteral("contains \".zip\", which the launcher cuts out of file names");
     if (launcherFiles().contains(path))

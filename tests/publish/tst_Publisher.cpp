@@ -282,8 +282,8 @@ void tst_Publisher::executableFilesStayExecutable()
 {
     QTemporaryDir work;
     QVERIFY(ReleaseFixture::writeFiles(work.filePath("v1"), {{"run.sh", "#!/bin/sh\n"}, {"data.txt", "data"}}));
-    QVERIFY(QFile::setPermissions(work.filePath("v1/run.sh"), QFile::permissions(work.filePath("v1/run.sh")) |
-                                                                   QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(work.filePath("v1/run.sh"),
+                                  QFile::permissions(work.filePath("v1/run.sh")) | QFile::ExeOwner));
     PublishRequest request;
     request.versions = {{V1, work.filePath("v1")}};
     request.outputFolder = work.filePath("tree");
@@ -291,7 +291,8 @@ void tst_Publisher::executableFilesStayExecutable()
     QString error;
     QVERIFY2(Publisher(request).publish(summary, error), qPrintable(error));
 
-    const QString folder = work.filePath("tree/") + Version::fromVersionText(V1, "win32", "vardenonline").perFileFolder();
+    const QString folder =
+        work.filePath("tree/") + Version::fromVersionText(V1, "win32", "vardenonline").perFileFolder();
     for (const char* name : {"run.sh", "data.txt"}) {
         Zip zip(folder + name + ".zip");
         QVERIFY2(zip.Extract(QDir(work.filePath("installed")), error, name), qPrintable(error));
@@ -464,6 +465,14 @@ void tst_Publisher::badInput_data()
                                << "holds a backslash";
     QTest::newRow("control character") << "control"
                                        << "holds a control character";
+    QTest::newRow("C1 control character") << "c1 control"
+                                          << "holds a control character";
+    QTest::newRow("path too long") << "long"
+                                   << "is too long (201 characters): a game file's path may have at most 200";
+    QTest::newRow("no files") << "empty"
+                              << "holds no game files";
+    QTest::newRow("only version.txt") << "only version"
+                                      << "holds no game files";
     QTest::newRow("windows character") << "question mark"
                                        << "does not allow in file names (?)";
     QTest::newRow(".zip inside a name") << "zip"
@@ -508,6 +517,8 @@ void tst_Publisher::badInput()
     };
     const QMap<QString, QString> names{{"backslash", "data/a\\b"},
                                        {"control", "a\x01z"},
+                                       {"c1 control", QString::fromUtf8("a\xc2\x85z")},
+                                       {"long", "data/" + QString(196, 'x')},
                                        {"question mark", "why?.txt"},
                                        {"zip", "data/x.zip.bak"},
                                        {"case", "Data/b.txt"},
@@ -519,6 +530,10 @@ void tst_Publisher::badInput()
         files.insert(names.value(kind), "x");
     if (kind == "version line break")
         files.insert("version.txt", "vardenonline-win32-full-1.0.0.0\n");
+    if (kind == "empty" || kind == "only version")
+        files.clear();
+    if (kind == "only version")
+        files.insert("version.txt", "vardenonline-win32-full-1.0.0.0");
     QVERIFY(ReleaseFixture::writeFiles(game, files));
     QVERIFY(ReleaseFixture::writeFiles(work.path(), {{"game-file", "a file where a folder would be"}}));
 
@@ -575,6 +590,8 @@ void tst_Publisher::tool_data()
     QTest::newRow("bad version") << QStringList{"--out", "@tree", "1.0=@game"} << 1
                                  << "error: version \"1.0\" is not four dot-separated numbers";
     QTest::newRow("missing folder") << QStringList{"--out", "@tree", "1.0.0.0=@nowhere"} << 1 << "no such folder";
+    QTest::newRow("empty folder") << QStringList{"--out", "@tree", "1.0.0.0=@empty"} << 1
+                                  << "error: @empty: the folder holds no game files";
 }
 
 void tst_Publisher::tool()
@@ -585,8 +602,10 @@ void tst_Publisher::tool()
 
     QTemporaryDir work;
     QVERIFY(ReleaseFixture::writeFiles(work.filePath("game"), {{"a.txt", "a"}}));
+    QVERIFY(QDir().mkpath(work.filePath("empty/sub")));
     for (QString& argument : arguments)
         argument.replace("@", work.path() + "/");
+    output.replace("@", work.path() + "/");
     QProcess tool;
     tool.start(TestPaths::builtProgram("varden-publish"), arguments);
     QVERIFY(tool.waitForFinished(60000));

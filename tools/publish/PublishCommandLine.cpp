@@ -1,5 +1,7 @@
 #include "PublishCommandLine.h"
 
+#include "publish/ReleasePathRules.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -15,9 +17,17 @@ const char Description[] =
     "  perfileupdate/<patch>/manifest.xml and <file>.xdelta.zip per patched file\n"
     "  installer/<release>/<installer file>          with --installer\n"
     "A version.txt naming the release is added to each version when its folder has none; the game folders\n"
-    "are only read. Publishing into an existing tree reuses its archives and patches; a file already\n"
-    "published is never replaced with other content. Nothing in the tree changes unless the whole run\n"
-    "succeeds, and the manifest is replaced last.";
+    "are only read; a folder without game files is refused, and so is a file whose path is longer than\n"
+    "%1 characters (so that paths on players' Windows machines stay within Windows' limit).\n"
+    "Publishing into an existing tree reuses its archives and patches; a file already published is never\n"
+    "replaced with other content. The manifest keeps offering the patches it lists already while their\n"
+    "patch manifests are in the tree, so publishing only the newest version again keeps older players'\n"
+    "patches. A newest version older than the one the tree offers is refused unless --allow-rollback is\n"
+    "given. A patch that the launcher's xdelta3 command line would not turn into the new file is left out\n"
+    "with a warning (that file then updates by its full archive). Nothing in the tree changes unless the\n"
+    "whole run succeeds, and the manifest is replaced last.\n"
+    "\n"
+    "Exit codes: 0 published, 1 refused or failed (nothing changed), 2 bad command line.";
 
 } // namespace
 
@@ -32,7 +42,7 @@ PublishCommandLine::PublishCommandLine()
             entry.setDefaultValue(QLatin1String(defaultValue));
         m_parser.addOption(entry);
     };
-    m_parser.setApplicationDescription(QLatin1String(Description));
+    m_parser.setApplicationDescription(QString::fromLatin1(Description).arg(ReleasePathRules::MaxPathLength));
     option("out", "The update tree to publish into (created when missing).", "TREE");
     option("platform", "Platform name (default win32).", "PLATFORM", "win32");
     option("product", "Game product name (default vardenonline).", "PRODUCT", "vardenonline");
@@ -41,6 +51,8 @@ PublishCommandLine::PublishCommandLine()
     option("installer", "The launcher's installer to publish.", "FILE");
     option("installer-version", "Version of the installer (four numbers).", "V");
     option("xdelta", "The xdelta3 program (default: xdelta3 from PATH).", "PROGRAM", "xdelta3");
+    option("allow-rollback", "Publish even when the newest VERSION given is older than the version the tree offers "
+                             "now; the launcher then takes players back to it.");
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(QStringLiteral("VERSION=FOLDER"),
@@ -67,6 +79,7 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
     m_request.installerFile = m_parser.value(QStringLiteral("installer"));
     m_request.installerVersion = m_parser.value(QStringLiteral("installer-version"));
     m_request.xdeltaProgram = m_parser.value(QStringLiteral("xdelta"));
+    m_request.allowRollback = m_parser.isSet(QStringLiteral("allow-rollback"));
     if (m_request.outputFolder.isEmpty()) {
         m_error = QStringLiteral("--out TREE is missing");
         return Result::Invalid;

@@ -2,7 +2,8 @@
 
 // The command line of varden-publish:
 //   varden-publish --out TREE [--platform win32] [--product vardenonline] [--force-explicit-version]
-//                  [--installer FILE --installer-version V] [--xdelta PROGRAM] VERSION=FOLDER [VERSION=FOLDER ...]
+//                  [--installer FILE --installer-version V] [--xdelta PROGRAM] [--allow-rollback]
+//                  VERSION=FOLDER [VERSION=FOLDER ...]
 
 #include "publish/PublishRequest.h"
 

@@ -62,6 +62,8 @@ void printSummary(const PublishSummary& summary)
         << summary.archivesReused << " reused" << Qt::endl;
     out << "Patches: " << summary.patches << " (" << mebibytes(summary.patchBytes) << "), " << summary.patchesWritten
         << " written, " << summary.patchesReused << " reused" << Qt::endl;
+    if (summary.patchSetsKept > 0)
+        out << "Patch sets of earlier publishes still offered: " << summary.patchSetsKept << Qt::endl;
     out << "Time: " << QString::number(summary.elapsedMs / 1000.0, 'f', 1) << " s" << Qt::endl;
 }
 
