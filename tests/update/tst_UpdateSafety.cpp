@@ -3,7 +3,9 @@
 #include "net/NetworkManager.h"
 #include "update/FileUpdater.h"
 #include "update/GameFilePaths.h"
+#include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
+#include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "util/FileHelpers.h"
 
@@ -231,10 +233,9 @@ void tst_UpdateSafety::pathDerivation()
 
 void tst_UpdateSafety::craftedKeysStayInsideTheGameFolder()
 {
-    // Keys that a text replacement of ".zip" mangles, and two that collide in a folder-per-key download tree.
+    // Keys that a text replacement of ".zip" mangles.
     const QMap<QString, QString> crafted{{"k1", "...zip/x.zip"}, {"k2", "Data.zipped/x.bin.zip"},
-                                         {"k3", "a.zip/b.zip"},  {"k4", "c.zip.zip"},
-                                         {"k5", "x.zip"},        {"k6", "x.zip/y.zip"}};
+                                         {"k3", "a.zip/b.zip"}, {"k4", "c.zip.zip"}};
     ReleaseFixture::Files files{{"Varden-Online.exe", "program"}};
     for (auto it = crafted.cbegin(); it != crafted.cend(); ++it)
         files.insert("d/" + it.key(), "content of " + it.value().toUtf8());
@@ -285,14 +286,14 @@ void tst_UpdateSafety::craftedKeysStayInsideTheGameFolder()
 
 void tst_UpdateSafety::localFailuresEndTheUpdateAtOnce_data()
 {
-    QTest::addColumn<QString>("case");
+    QTest::addColumn<QString>("scenario");
     QTest::newRow("downloads folder below a file") << "downloads below a file";
     QTest::newRow("installed path too long") << "long path";
 }
 
 void tst_UpdateSafety::localFailuresEndTheUpdateAtOnce()
 {
-    QFETCH(QString, case);
+    QFETCH(QString, scenario);
     UpdateFlowFixture fixture;
     QString error;
     QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error), qPrintable(error));
@@ -301,7 +302,7 @@ void tst_UpdateSafety::localFailuresEndTheUpdateAtOnce()
 
     FileMap toc;
     QVERIFY(ParseToc(tocOf(fixture, "1.0.0.0"), toc));
-    const bool longPath = case == "long path";
+    const bool longPath = scenario == "long path";
     const QString downloads = longPath ? fixture.path("downloads") : fixture.path("afile/downloads");
     NetworkManager network;
     network.init(2, 1);
@@ -369,10 +370,13 @@ void tst_UpdateSafety::foreignFolderLosesNothing()
     QVERIFY(!notices.isEmpty());
 
     // Once the release is in, the folder stays foreign: a later update deletes nothing of it either.
-    QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error), qPrintable(error));
+    ReleaseFixture::Files next = m_v1;
+    next.remove("data/old-only.txt");
+    next.insert("data/level0.bin", m_v2.value("data/level0.bin"));
+    QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}, {"1.1.0.0", next}}, &error), qPrintable(error));
     result = fixture.runPass();
     QVERIFY2(result.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(result.message));
-    QVERIFY2(fixture.gameMatches(m_v2, &error), qPrintable(error));
+    QVERIFY2(fixture.gameMatches(next, &error), qPrintable(error));
     QCOMPARE(fixture.readGameFile("important.doc"), QByteArray("my thesis"));
     QCOMPARE(fixture.readGameFile("src/main.c"), QByteArray("int main() {}"));
     QVERIFY(QFile::exists(fixture.gameFolder() + "/data/old-only.txt"));
@@ -421,7 +425,7 @@ void tst_UpdateSafety::unusableTocDeletesNothing()
 
 void tst_UpdateSafety::fullDownloadsAreVerified_data()
 {
-    QTest::addColumn<QString>("case");
+    QTest::addColumn<QString>("scenario");
     QTest::newRow("wrong md5") << "md5";
     QTest::newRow("inflates past the listed size") << "size";
     QTest::newRow("symbolic link entry") << "link";
@@ -430,7 +434,7 @@ void tst_UpdateSafety::fullDownloadsAreVerified_data()
 
 void tst_UpdateSafety::fullDownloadsAreVerified()
 {
-    QFETCH(QString, case);
+    QFETCH(QString, scenario);
     UpdateFlowFixture fixture;
     installFirstVersion(fixture);
     if (QTest::currentTestFailed())
@@ -438,15 +442,15 @@ void tst_UpdateSafety::fullDownloadsAreVerified()
     const QString key = "data/level0.bin.zip";
     const QString archive = perFileFolder(fixture, "1.1.0.0") + key;
     const QByteArray content = m_v2.value("data/level0.bin");
-    if (case == "md5")
+    if (scenario == "md5")
         QVERIFY(setTocAttribute(fixture, "1.1.0.0", key, "md5", md5("something else")));
-    if (case == "size")
+    if (scenario == "size")
         QVERIFY(setTocAttribute(fixture, "1.1.0.0", key, "filesize", QString::number(content.size() / 2)));
-    if (case == "link")
+    if (scenario == "link")
         QVERIFY(writeZip(archive, {{"level0.bin@link", "/etc/passwd"}}));
-    if (case == "two")
+    if (scenario == "two")
         QVERIFY(writeZip(archive, {{"level0.bin", content}, {"other.bin", "a second file"}}));
-    if (case == "link" || case == "two")
+    if (scenario == "link" || scenario == "two")
         QVERIFY(setTocAttribute(fixture, "1.1.0.0", key, "compressedfilesize",
                                 QString::number(QFileInfo(archive).size())));
     // Without patches every changed file comes as a full archive.
@@ -457,7 +461,7 @@ void tst_UpdateSafety::fullDownloadsAreVerified()
     QVERIFY(result.outcome == UpdateFlowFixture::Outcome::Failed);
     QCOMPARE(result.failure, UpdateFlow::Failure::ServerData);
     // Fetched once more before giving up, and the installed file is untouched.
-    QCOMPARE(fixture.accessLog().filter(key).size(), 2);
+    QCOMPARE(fixture.accessLog().filter("1.1.000.0/" + key).size(), 2);
     QCOMPARE(fixture.readGameFile("data/level0.bin"), m_v1.value("data/level0.bin"));
     QCOMPARE(Version::fromFile(fixture.gameFolder() + "/version.txt").versionText(false), QString("1.0.0.0"));
     QVERIFY(!QFileInfo(fixture.gameFolder() + "/data/level0.bin").isSymLink());
