@@ -159,7 +159,11 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
         file.updateKind == PatchUpdate || QFileInfo(key).size() == file.compressedSize || file.paths.isVersionFile;
     if (!accepted) {
         lock.unlock();
-        retryInFull(key, QStringLiteral("Wrong size of downloaded file ") + key);
+        retryInFull(key, QStringLiteral("Wrong size of downloaded file %1: the update server's table of contents lists "
+                                        "%2 bytes for %3")
+                             .arg(key)
+                             .arg(file.compressedSize)
+                             .arg(file.url));
         return;
     }
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
@@ -175,8 +179,7 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
     if (entry == m_filesUpdating.end() || entry->file.mismatches >= 1) {
         lock.unlock();
         QFile::remove(archive);
-        failUpdate(QStringLiteral("The update server's data does not match its table of contents: ") + reason,
-                   QNetworkReply::UnknownContentError, Cause::ServerData);
+        failUpdate(reason, QNetworkReply::UnknownContentError, Cause::ServerData);
         return false;
     }
     LOG_WARN() << reason << ": downloading the file once more";
@@ -283,7 +286,8 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     const qint64 size = QFileInfo(staged).size();
     const QString md5 = size == file.fileSize ? FileMd5(staged) : QString();
     if (size != file.fileSize || md5 != file.md5) {
-        error = QStringLiteral("%1 holds %2 bytes with MD5 %3, the table of contents lists %4 bytes with MD5 %5")
+        error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
+                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5")
                     .arg(file.url)
                     .arg(size)
                     .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)

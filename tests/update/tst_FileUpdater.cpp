@@ -427,7 +427,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     QVERIFY(!runUpdate(updater, &error));
-    QVERIFY2(error.startsWith("failed to unzip file"), qPrintable(error));
+    QVERIFY2(error.contains("from the update server is damaged: failed to unzip file level0.bin"), qPrintable(error));
     QCOMPARE(read(game.filePath("data/level0.bin")), QByteArray("installed before"));
 }
 
