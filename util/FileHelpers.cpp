@@ -151,7 +151,9 @@ quint64 TotalPhysicalMemory()
 void CollectFiles(const QDir& folder, QSet<QString>& paths)
 {
     const QString root = folder.absolutePath();
-    QDirIterator it(root, {QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    // Hidden files count too: an out-dated ".cache" of a release must go like any other file.
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         // Only the leading folder path is cut off; the same text deeper inside the path stays.

@@ -30,7 +30,7 @@ bool CopyFileTo(const QString& source, const QString& target, QString& error);
 // Total physical memory of the machine in bytes; 0 when the system does not tell.
 quint64 TotalPhysicalMemory();
 
-// Inserts the path of every file and folder below folder (recursively, without hidden entries),
+// Inserts the path of every file and folder below folder (recursively, hidden entries included),
 // relative to folder and with "/" separators, e.g. "data" and "data/level0".
 void CollectFiles(const QDir& folder, QSet<QString>& paths);
 

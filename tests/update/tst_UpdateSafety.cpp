@@ -488,11 +488,14 @@ void tst_UpdateSafety::folderBecomesFile()
     installFirstVersion(fixture);
     if (QTest::currentTestFailed())
         return;
+    // Hidden entries of an installation are out-dated like any other.
+    QVERIFY(writeFile(fixture.gameFolder() + "/data/.old-cache", "left by 1.0"));
     const UpdateFlowFixture::Result result = fixture.runPass();
     QVERIFY2(result.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(result.message));
     QString error;
     QVERIFY2(fixture.gameMatches(m_v2, &error), qPrintable(error));
     QVERIFY(fixture.flow->releaseInstalled());
+    QVERIFY(!QFile::exists(fixture.gameFolder() + "/data/.old-cache"));
 }
 
 void tst_UpdateSafety::cachedTocIsNoSuccess()
