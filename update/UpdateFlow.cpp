@@ -87,8 +87,29 @@ void UpdateFlow::setMode(UpdateView::ActionMode mode)
 void UpdateFlow::fail(Failure failure, const QString& message)
 {
     LOG_INFO() << "Update pass ended: " << message;
+    if (failure == Failure::Network && scheduleNetworkRetry(message))
+        return;
+    m_networkRetries = 0;
     m_verifyOnly = false;
     emit passFailed(failure, message);
+}
+
+// A transfer problem costs a pause, not the update: the pass starts again from the timer (never from inside
+// the failing handler), with a pause that doubles each time and a random part so that many launchers do not
+// come back at the same moment. Pressing Retry starts it at once.
+bool UpdateFlow::scheduleNetworkRetry(const QString& message)
+{
+    if (m_settings.networkRetryPasses >= 0 && m_networkRetries >= m_settings.networkRetryPasses)
+        return false;
+    ++m_networkRetries;
+    const int doublings = qMin(m_networkRetries - 1, 16);
+    const qint64 ceiling =
+        qMin<qint64>(qint64(m_settings.networkRetryBaseMs) << doublings, qint64(m_settings.networkRetryMaxMs));
+    const int delay = int(ceiling / 2 + (ceiling > 1 ? qint64(m_random.bounded(quint32(ceiling / 2 + 1))) : 0));
+    LOG_INFO() << "Starting the update again in " << delay << " ms (attempt " << m_networkRetries << ")";
+    m_updateCheckTimer.start(delay);
+    emit passRetrying(m_networkRetries, delay, message);
+    return true;
 }
 
 void UpdateFlow::stopFileUpdater()

@@ -101,6 +101,12 @@ public:
         // xdelta3 for the FileUpdater: its default when empty.
         QString patchProgram;
         int maxParallelDownloads = 50;
+        // Passes that ended for a network failure start again on their own, after a pause that doubles from
+        // networkRetryBaseMs up to networkRetryMaxMs (with jitter); at most this many times in a row, or
+        // for ever when negative (the window: it goes on by itself when the network returns).
+        int networkRetryPasses = -1;
+        int networkRetryBaseMs = 2000;
+        int networkRetryMaxMs = 60000;
         // Detached start of the launcher's installer: QProcess::startDetached in the program's folder when empty.
         ProgramStarter startProgram;
     };
@@ -210,6 +216,8 @@ signals:
     void passFinished();
     // The pass gave up; the view has been told already. message: what failed, for logs and tools.
     void passFailed(UpdateFlow::Failure failure, QString message);
+    // The pass failed for the network and starts again by itself in delayMs (attempt counts from 1).
+    void passRetrying(int attempt, int delayMs, QString message);
     // RequestVerify's result, as game file paths relative to the game folder: files the release lists that
     // are missing, files that differ from it, and files and folders it no longer lists.
     void verifyReport(QStringList missingFiles, QStringList differingFiles, QStringList outdatedFiles);
@@ -231,6 +239,7 @@ private:
     // UpdateFlow.cpp
     void setMode(UpdateView::ActionMode mode);
     void fail(Failure failure, const QString& message);
+    bool scheduleNetworkRetry(const QString& message);
     void stopFileUpdater();
     void clearLauncherPlan();
     bool createSystemTempFolder();
@@ -313,6 +322,7 @@ private:
     QSet<QString> m_outdatedCandidates;
     QString m_errorText;
     int m_outdatedRetries = 0;
+    int m_networkRetries = 0;
     int m_selectedRow = -1;
     UpdateView::ActionMode m_mode = UpdateView::ActionMode::Cancel;
     QDateTime m_manifestTime;

@@ -379,6 +379,7 @@ void UpdateFlow::FinishUpdate()
             m_view.showStatusPage(UpdateText(QLatin1String(UpdateTook), {}, took));
     }
     m_updateClock.invalidate();
+    m_networkRetries = 0;
     setMode(UpdateView::ActionMode::Play);
     m_repairRequested = false;
     m_reinstallRequested = false;

@@ -97,6 +97,9 @@ UpdateFlow::Settings UpdateFlowFixture::testSettings()
     settings.scheduleSpreadMs = 2000;
     settings.checkProgressIntervalMs = 50;
     settings.updateProgressIntervalMs = 50;
+    // A pass that fails for the network ends at once; tests of the retries set their own count.
+    settings.networkRetryPasses = 0;
+    settings.networkRetryBaseMs = 20;
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 // Whole update passes against releases made by the publisher and served by nginx: install, patch update,
@@ -25,6 +26,7 @@ private slots:
     void tocFailureFallsBackToCachedToc_data();
     void tocFailureFallsBackToCachedToc();
     void runningGameStopsTheUpdate();
+    void networkFailureStartsThePassAgain();
     void noUpdateEndsAtOnce();
     void notEnoughSpaceStopsAtStart();
     void tempFolderReplacesLeftovers();
@@ -283,6 +285,43 @@ void tst_UpdateFlowInstall::runningGameStopsTheUpdate()
     const UpdateFlowFixture::Result retried = fixture.runPass();
     QVERIFY2(retried.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(retried.message));
     QVERIFY2(fixture.gameMatches(m_v1, &error), qPrintable(error));
+}
+
+void tst_UpdateFlowInstall::networkFailureStartsThePassAgain()
+{
+    UpdateFlowFixture fixture;
+    QString error;
+    QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error), qPrintable(error));
+    QVERIFY2(fixture.startFaultServer(&error), qPrintable(error));
+    // The manifest is missing during a short outage, which ends while the second pause runs.
+    QFile published(fixture.treeFolder() + "/manifest.xml");
+    QVERIFY(published.open(QIODevice::ReadOnly));
+    const QByteArray manifest = published.readAll();
+    fixture.faults.addBehaviour("/autoupdate/manifest.xml", FaultServer::Behaviour::withStatus(404));
+    fixture.createFlow(fixture.faultBase(), [](UpdateFlow::Settings& settings) { settings.networkRetryPasses = 3; });
+    QSignalSpy retrying(fixture.flow.get(), &UpdateFlow::passRetrying);
+    QObject::connect(fixture.flow.get(), &UpdateFlow::passRetrying, [&](int attempt) {
+        if (attempt == 2)
+            fixture.faults.setFile("/autoupdate/manifest.xml", manifest);
+    });
+
+    const UpdateFlowFixture::Result result = fixture.runPass();
+    QVERIFY2(result.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(result.message));
+    QCOMPARE(retrying.size(), 2);
+    QCOMPARE(retrying.at(0).at(0).toInt(), 1);
+    QCOMPARE(retrying.at(1).at(0).toInt(), 2);
+    // The pause grows: the second is at least the first one's minimum, twice over.
+    QVERIFY(retrying.at(1).at(1).toInt() >= 20);
+    QVERIFY2(fixture.gameMatches(m_v1, &error), qPrintable(error));
+    QVERIFY(fixture.flow->releaseInstalled());
+
+    // Without retries left, the same outage ends the pass.
+    fixture.faults.addBehaviour("/autoupdate/manifest.xml", FaultServer::Behaviour::withStatus(404));
+    QVERIFY(QFile::remove(fixture.gameFolder() + "/manifest.xml"));
+    fixture.createFlow(fixture.faultBase(), [](UpdateFlow::Settings& settings) { settings.networkRetryPasses = 1; });
+    const UpdateFlowFixture::Result failed = fixture.runPass();
+    QVERIFY(failed.outcome == UpdateFlowFixture::Outcome::Failed);
+    QCOMPARE(failed.failure, UpdateFlow::Failure::Network);
 }
 
 void tst_UpdateFlowInstall::noUpdateEndsAtOnce()

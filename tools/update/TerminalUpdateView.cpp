@@ -158,6 +158,20 @@ void TerminalUpdateView::reportVerify(const QStringList& missing, const QStringL
              .arg(outdated.size()));
 }
 
+void TerminalUpdateView::reportRetry(int attempt, int retries, int delayMs, const QString& message)
+{
+    if (m_form == Form::Json) {
+        event(QStringLiteral("retry"), {{"attempt", attempt}, {"retries", retries}, {"delayMs", delayMs},
+                                        {"message", message}});
+        return;
+    }
+    line(QStringLiteral("network failure (%1); starting again in %2 s (%3 of %4)")
+             .arg(message)
+             .arg(delayMs / 1000.0, 0, 'f', 1)
+             .arg(attempt)
+             .arg(retries));
+}
+
 void TerminalUpdateView::reportFailure(const QString& failure, const QString& message)
 {
     if (m_form == Form::Json)

@@ -35,6 +35,8 @@ public:
 
     // Events of the run beyond the flow's.
     void reportStart(const QString& environment, const QString& base, const QString& gameDir, const QString& action);
+    // The pass failed for the network and starts again by itself in delayMs.
+    void reportRetry(int attempt, int retries, int delayMs, const QString& message);
     void reportVerify(const QStringList& missing, const QStringList& differing, const QStringList& outdated);
     void reportFailure(const QString& failure, const QString& message);
     void reportDone(int exitCode, const QString& summary);

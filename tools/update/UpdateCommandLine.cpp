@@ -58,7 +58,12 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
     const QCommandLineOption logLevel(QStringLiteral("log-level"),
                                       QStringLiteral("Log level 0-6 (0 trace, 2 info, 6 off; default 2)."),
                                       QStringLiteral("N"));
-    parser.addOptions({env, base, gameDir, verify, repair, json, password, log, logLevel});
+    const QCommandLineOption retries(QStringLiteral("retries"),
+                                     QStringLiteral("After a network failure start the pass again up to N times, "
+                                                    "pausing 2 s, 4 s, 8 s ... up to a minute (default 3; partial "
+                                                    "downloads resume)."),
+                                     QStringLiteral("N"));
+    parser.addOptions({env, base, gameDir, verify, repair, json, password, log, logLevel, retries});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     m_help = parser.helpText() + QLatin1Char('\n') + QLatin1String(ExitCodes::HelpText);
@@ -105,6 +110,14 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
         request.logLevel = parser.value(logLevel).toInt(&ok);
         if (!ok || request.logLevel < 0 || request.logLevel > 6) {
             error = QStringLiteral("--log-level needs a number from 0 to 6");
+            return Result::Error;
+        }
+    }
+    if (parser.isSet(retries)) {
+        bool ok = false;
+        request.retries = parser.value(retries).toInt(&ok);
+        if (!ok || request.retries < 0 || request.retries > 1000) {
+            error = QStringLiteral("--retries needs a number from 0 to 1000");
             return Result::Error;
         }
     }

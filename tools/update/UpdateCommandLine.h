@@ -28,6 +28,8 @@ struct UpdateRequest
     QString password;
     QString logFile;
     int logLevel = 2;
+    // Passes started again by themselves after a network failure before the run gives up.
+    int retries = 3;
 };
 
 class UpdateCommandLine

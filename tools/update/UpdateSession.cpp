@@ -130,6 +130,7 @@ bool UpdateSession::prepare(QString& error)
     settings.spaceCheckFolder = QDir(m_gameDir).exists() ? m_gameDir : QDir::tempPath();
     settings.checkProgressIntervalMs = m_request.json ? 1000 : 250;
     settings.updateProgressIntervalMs = m_request.json ? 500 : 250;
+    settings.networkRetryPasses = m_request.retries;
     m_flow = std::make_unique<UpdateFlow>(*m_selection, *m_preferences, *m_network, *m_view, settings);
     if (!m_flow->CreateTempFolder()) {
         error = QStringLiteral("cannot create a temporary folder in ") + m_temp->path();
@@ -139,6 +140,9 @@ bool UpdateSession::prepare(QString& error)
     connect(m_flow.get(), &UpdateFlow::passFailed, this,
             [this](UpdateFlow::Failure failure, const QString& message) { onPassFailed(int(failure), message); });
     connect(m_flow.get(), &UpdateFlow::verifyReport, this, &UpdateSession::onVerifyReport);
+    connect(m_flow.get(), &UpdateFlow::passRetrying, this, [this](int attempt, int delayMs, const QString& message) {
+        m_view->reportRetry(attempt, m_request.retries, delayMs, message);
+    });
     return true;
 }
 
