@@ -2,8 +2,9 @@
 
 // Brings a game folder to what a table of contents says, file by file.
 //
-// The check (StartCheck) compares every installed file with its record on the global thread pool, in
-// chunks, and reports checkComplete with the byte totals; the update (StartUpdate) then downloads each
+// The check (StartCheck) compares every installed file with its record on the updater's own thread pool,
+// one file at a time and largest first, counts the bytes it looked at in checkedBytes() and reports
+// checkComplete with the byte totals; the update (StartUpdate) then downloads each
 // differing file's per-file archive (or its delta patch) with up to 50 FileDownloaders at a time,
 // extracts it over the installed file or applies the patch with xdelta3 on a pool thread, verifies
 // patched files by MD5, and falls back to the full archive when a patch fails. complete() or error()
@@ -22,6 +23,9 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
+#include <QVector>
+#include <QElapsedTimer>
 
 #include <atomic>
 
@@ -84,6 +88,8 @@ public:
     void StartCheck(bool fullCheck);
     void StartUpdate();
     bool IsBusy() const { return m_checking || m_updating; }
+    // Bytes the running (or last) check has looked at so far: hashed, or counted by size; any thread.
+    qint64 checkedBytes() const { return m_checkedBytes; }
     void Stop();
 
     QList<FileInfo> FilesToUpdate() const;
@@ -130,11 +136,27 @@ private:
         FileDownloader* downloader = nullptr;
     };
 
-    UpdateInfoSizes CheckFiles(QList<FileInfo> chunk);
+    // One per check worker: adds checked bytes to the shared counter at once and sends the latest text with
+    // the bytes since the last one a few times a second.
+    class CheckReporter
+    {
+    public:
+        explicit CheckReporter(FileUpdater& updater);
+        void add(const QString& message, qint64 bytes);
+        void flush();
+
+    private:
+        FileUpdater& m_updater;
+        QElapsedTimer m_clock;
+        QString m_message;
+        qint64 m_pendingBytes = 0;
+    };
+
+    // A check worker: takes the next file (largest first) until none is left, on the check pool.
+    void CheckFiles();
     int CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
-                  int& reason);
-    QString md5WithProgress(const QString& path, const QString& name, bool& aborted);
-    void CollectCheckResults();
+                  int& reason, CheckReporter& reporter);
+    QString md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter);
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch);
@@ -150,8 +172,13 @@ private:
     QList<FileInfo> m_filesToUpdate;
     QMap<QString, Updating> m_filesUpdating;
     QStringList m_fingerprints;
-    QList<QFuture<UpdateInfoSizes>> m_checkTasks;
-    QFuture<void> m_collectorTask;
+    // The check runs on its own pool; files are handed out through m_nextCheck in m_checkOrder.
+    QThreadPool m_checkPool;
+    QVector<int> m_checkOrder;
+    std::atomic<int> m_nextCheck{0};
+    int m_runningCheckers = 0; // guarded by m_mutex
+    UpdateInfoSizes m_checkTotals; // guarded by m_mutex
+    std::atomic<qint64> m_checkedBytes{0};
     mutable QMutex m_mutex;
     std::atomic<bool> m_checking{false};
     std::atomic<bool> m_updating{false};

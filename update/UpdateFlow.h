@@ -337,7 +337,6 @@ private:
     UpdateText m_progressTitle;
     UpdateText m_progressText;
     qint64 m_installedBytes = 0;
-    qint64 m_checkedBytes = 0;
     qint64 m_bytesToUpdate = 0;
     qint64 m_bytesToDownload = 0;
     qint64 m_processedBytes = 0;

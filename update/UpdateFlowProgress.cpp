@@ -27,7 +27,6 @@ void UpdateFlow::resetProgress(Phase phase)
     m_phase = phase;
     m_progressText = UpdateText();
     m_installedBytes = 0;
-    m_checkedBytes = 0;
     m_bytesToUpdate = 0;
     m_bytesToDownload = 0;
     m_processedBytes = 0;
@@ -43,11 +42,10 @@ void UpdateFlow::startProgressTimer(int intervalMs)
     m_progressTimer.start(qMax(1, intervalMs));
 }
 
-void UpdateFlow::onFileCheckProgress(QString sProgressMsg, qint64 bytesToUpdate)
+void UpdateFlow::onFileCheckProgress(QString sProgressMsg, qint64)
 {
+    // The bytes come from the updater's counter when the display is refreshed.
     m_progressText = UpdateText(sProgressMsg);
-    if (bytesToUpdate > 0)
-        m_checkedBytes += bytesToUpdate;
 }
 
 void UpdateFlow::onFileUpdateProgress(qint64 bytesReceived, qint64, qint64)
@@ -103,7 +101,7 @@ UpdateProgress UpdateFlow::currentProgress()
     case Phase::Checking:
         progress.phase = UpdateProgress::Phase::Checking;
         progress.total = m_installedBytes;
-        progress.done = qMin(m_checkedBytes, m_installedBytes);
+        progress.done = qMin(m_fileUpdater->checkedBytes(), m_installedBytes);
         break;
     case Phase::Updating: {
         updateSpeed();
