@@ -75,8 +75,18 @@ QList<FileUpdater::FileInfo> FileUpdater::FilesToUpdate() const
     return m_filesToUpdate;
 }
 
+QStringList FileUpdater::WrittenFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writtenFiles;
+}
+
 void FileUpdater::StartCheck(bool fullCheck)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_writtenFiles.clear();
+    }
     m_checking = true;
     m_abortRequested = false;
     m_fullCheck = fullCheck;

@@ -93,6 +93,8 @@ public:
     void Stop();
 
     QList<FileInfo> FilesToUpdate() const;
+    // Files the last update wrote (installed files, and "version.txt.temp"); they are not synced to disk yet.
+    QStringList WrittenFiles() const;
 
     // Steps of an update task, run on pool threads.
     bool UnzipFile(const QString& source, const QString& target, QString& error);
@@ -192,5 +194,6 @@ private:
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;
     QList<QFuture<QString>> m_updateTasks;
+    QStringList m_writtenFiles; // guarded by m_mutex
     QString m_patchProgram;
 };

@@ -235,6 +235,10 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     if (m_abortRequested)
         return QStringLiteral("User aborted");
     if (updated) {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_writtenFiles.append(target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString()));
+        }
         LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
         emit internalPatchFileComplete(archive);
     } else {
@@ -274,6 +278,8 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     Zip zip(archive);
     zip.SetAbortFlag(&m_abortRequested);
     zip.SetSingleFileLimit(file.fileSize);
+    // The pass makes every written file durable at once before it promotes version.txt.
+    zip.SetSafeReplace(false);
     connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
     QFile::remove(staged);
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {

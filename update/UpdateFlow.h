@@ -269,6 +269,7 @@ private:
     bool addFilesToUpdater(QSet<QString>& candidates, QString& error);
     bool deleteOutdated(QString& error);
     void connectFileUpdater();
+    bool syncWrittenFiles();
     bool promoteVersionFile();
     void askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);

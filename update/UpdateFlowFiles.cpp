@@ -6,6 +6,7 @@
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
+#include "platform/FileSync.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
@@ -337,11 +338,26 @@ bool UpdateFlow::promoteVersionFile()
     return false;
 }
 
+// version.txt vouches for every file of the release: the files written by this pass reach the disk before it
+// is promoted, so a power loss at any moment leaves either the old version.txt (and the next pass's full
+// check repairs) or the new one over durable files.
+bool UpdateFlow::syncWrittenFiles()
+{
+    std::vector<std::string> paths;
+    for (const QString& path : m_fileUpdater->WrittenFiles())
+        paths.push_back(path.toStdString());
+    std::string error;
+    if (Platform::syncFiles(paths, error))
+        return true;
+    LOG_ERROR() << QString::fromStdString(error);
+    return false;
+}
+
 void UpdateFlow::onFileUpdateComplete()
 {
     if (m_phase == Phase::Updating)
         UpdateProgressUI();
-    const bool promoted = promoteVersionFile();
+    const bool promoted = (m_verifyOnly || syncWrittenFiles()) && promoteVersionFile();
     m_progressTimer.stop();
     stopFileUpdater();
     if (!promoted) {
