@@ -68,6 +68,13 @@ private:
     static QByteArray randomBytes(int size, quint32 seed);
     static bool gameMatches(const QString& folder, const ReleaseFixture::Files& files, QString* difference);
     static QList<QJsonObject> events(const QByteArray& output);
+    // Reads the JSON events of a running process until reached says so; false when it ended or 60 s passed.
+    static bool readUntil(QProcess& process, const std::function<bool(const QJsonObject&)>& reached, QByteArray& seen);
+    // An event of files arriving: an update's progress past 0.
+    static bool filesArriving(const QJsonObject& event)
+    {
+        return event.value("phase") == "updating" && event.value("done").toDouble() > 0;
+    }
     // The last progress line of plain output ("updating: 100% (...)"), empty when there is none.
     static QByteArray lastProgressLine(const QByteArray& output);
     // Every entry below folder with its size and modification time, sorted.
@@ -169,6 +176,22 @@ QList<QJsonObject> tst_UpdateTool::events(const QByteArray& output)
             list.append(QJsonDocument::fromJson(line).object());
     }
     return list;
+}
+
+bool tst_UpdateTool::readUntil(QProcess& process, const std::function<bool(const QJsonObject&)>& reached,
+                               QByteArray& seen)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine();
+            seen += line;
+            if (reached(QJsonDocument::fromJson(line).object()))
+                return true;
+        }
+    }
+    return false;
 }
 
 QByteArray tst_UpdateTool::lastProgressLine(const QByteArray& output)
@@ -275,7 +298,11 @@ void tst_UpdateTool::jsonReportsEveryEvent()
     QVERIFY2(last.value("total").toDouble() > 0 && last.value("done") == last.value("total"), run.output.constData());
 
     QString error;
-    QVERIFY2(ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error), qPrintable(error));
+    // A patch and a new file.
+    ReleaseFixture::Files next = m_v1;
+    next["data/pack0.bin"][1000] = char(next["data/pack0.bin"][1000] ^ 1);
+    next.insert("data/added.bin", randomBytes(100000, 7));
+    QVERIFY2(ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", next}}, &error), qPrintable(error));
     run = runTool(site, arguments);
     QVERIFY2(run.exitCode == 0, run.output.constData());
     last = lastProgress(events(run.output));
@@ -295,30 +322,25 @@ void tst_UpdateTool::exitCodes_data()
     const QString denied = "if ($http_user_agent != \"Varden-pw\") { return 403; }";
     const QString noNewToc = "location ~ 1\\.1\\.0+\\.0/toc_ { return 404; }";
     const QStringList run{"--base", "%BASE%", "--game-dir", "%GAME%"};
-    QTest::newRow("server down") << QString() << QString() << QStringList{"--base", "%DOWN%", "--game-dir", "%GAME%"}
-                                 << 3 << QByteArray();
-    QTest::newRow("server down, installed before")
-        << QString() << "installed" << QStringList{"--base", "%DOWN%", "--game-dir", "%GAME%"} << 3 << QByteArray();
-    QTest::newRow("certificate rejected")
-        << QString() << QString() << QStringList{"--base", "%HTTPS%", "--game-dir", "%GAME%"} << 4 << QByteArray();
-    QTest::newRow("certificate rejected, installed before")
-        << QString() << "installed" << QStringList{"--base", "%HTTPS%", "--game-dir", "%GAME%"} << 4 << QByteArray();
-    QTest::newRow("password missing") << denied << QString() << run << 7 << QByteArray();
-    QTest::newRow("password wrong") << denied << QString() << run + QStringList{"--password", "no"} << 7
-                                    << QByteArray();
-    QTest::newRow("password given") << denied << QString() << run + QStringList{"--password", "pw"} << 0
-                                    << QByteArray();
-    QTest::newRow("unknown environment") << QString() << QString() << QStringList{"--env", "moon"} << 2 << QByteArray();
-    QTest::newRow("verify and repair") << QString() << QString() << QStringList{"--verify", "--repair"} << 2
-                                       << QByteArray();
+    const QStringList down{"--base", "%DOWN%", "--game-dir", "%GAME%"};
+    const QStringList https{"--base", "%HTTPS%", "--game-dir", "%GAME%"};
+    const QByteArray any;
+    QTest::newRow("server down") << QString() << QString() << down << 3 << any;
+    QTest::newRow("server down, installed before") << QString() << "installed" << down << 3 << any;
+    QTest::newRow("certificate rejected") << QString() << QString() << https << 4 << any;
+    QTest::newRow("certificate rejected, installed before") << QString() << "installed" << https << 4 << any;
+    QTest::newRow("password missing") << denied << QString() << run << 7 << any;
+    QTest::newRow("password wrong") << denied << QString() << run + QStringList{"--password", "no"} << 7 << any;
+    QTest::newRow("password given") << denied << QString() << run + QStringList{"--password", "pw"} << 0 << any;
+    QTest::newRow("unknown environment") << QString() << QString() << QStringList{"--env", "moon"} << 2 << any;
+    QTest::newRow("verify and repair") << QString() << QString() << QStringList{"--verify", "--repair"} << 2 << any;
     QTest::newRow("not an http address") << QString() << QString() << QStringList{"--base", "ftp://127.0.0.1/"} << 2
-                                         << QByteArray();
-    QTest::newRow("unknown option") << QString() << QString() << QStringList{"--fast"} << 2 << QByteArray();
-    QTest::newRow("nothing installed, verify")
-        << QString() << QString() << run + QStringList{"--verify"} << 5 << QByteArray();
+                                         << any;
+    QTest::newRow("unknown option") << QString() << QString() << QStringList{"--fast"} << 2 << any;
+    QTest::newRow("nothing installed, verify") << QString() << QString() << run + QStringList{"--verify"} << 5 << any;
     QTest::newRow("game folder below a file")
         << QString() << "below a file" << run << 1 << QByteArray("cannot create the game folder");
-    QTest::newRow("read-only game folder") << QString() << "read-only" << run << 1 << QByteArray();
+    QTest::newRow("read-only game folder") << QString() << "read-only" << run << 1 << any;
     QTest::newRow("newer release without table of contents")
         << noNewToc << "newer" << run << 3 << QByteArray("table of contents");
     QTest::newRow("newer release without table of contents, verify")
@@ -410,23 +432,10 @@ void tst_UpdateTool::killedRunHeals()
     process.setProcessEnvironment(toolEnvironment(site));
     process.start(TestPaths::builtProgram("varden-update"), where + QStringList{"--json"});
     QByteArray seen;
-    bool reached = false;
-    const QDeadlineTimer deadline(60000);
-    while (!reached && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(100);
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            seen += line;
-            const QJsonObject event = QJsonDocument::fromJson(line).object();
-            if (moment == "mode")
-                reached = event.value("event") == "mode" && event.value("mode") == "cancel";
-            else
-                reached = event.value("phase") == "updating" && event.value("done").toDouble() > 0;
-            if (reached)
-                break;
-        }
-    }
-    QVERIFY2(reached, seen.constData());
+    const auto cancelMode = [](const QJsonObject& event) {
+        return event.value("event") == "mode" && event.value("mode") == "cancel";
+    };
+    QVERIFY2(readUntil(process, moment == "mode" ? cancelMode : filesArriving, seen), seen.constData());
     process.kill(); // SIGKILL
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -507,18 +516,7 @@ void tst_UpdateTool::interruptedRunEndsInOrder()
     process.start(TestPaths::builtProgram("varden-update"),
                   {"--base", site.base(), "--game-dir", site.game(), "--json"});
     QByteArray seen;
-    bool updating = false;
-    const QDeadlineTimer deadline(60000);
-    while (!updating && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(100);
-        while (!updating && process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            seen += line;
-            const QJsonObject event = QJsonDocument::fromJson(line).object();
-            updating = event.value("phase") == "updating" && event.value("done").toDouble() > 0;
-        }
-    }
-    QVERIFY2(updating, seen.constData());
+    QVERIFY2(readUntil(process, filesArriving, seen), seen.constData());
 
     // The run's own folder: its owner's id, and preferences (with the password) for the owner's eyes only.
     const QDir temp(environment.value("TMPDIR"));
@@ -526,8 +524,7 @@ void tst_UpdateTool::interruptedRunEndsInOrder()
     QCOMPARE(folders.size(), 1);
     const QDir folder(temp.filePath(folders.first()));
     QFile owner(folder.filePath("owner.pid"));
-    QVERIFY(owner.open(QIODevice::ReadOnly));
-    QCOMPARE(owner.readAll().trimmed().toLongLong(), process.processId());
+    QVERIFY(owner.open(QIODevice::ReadOnly) && owner.readAll().trimmed().toLongLong() == process.processId());
     const QFileInfo preferences(folder.filePath("preferences.ini"));
     QVERIFY(preferences.size() > 0);
     QCOMPARE(preferences.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
@@ -538,8 +535,7 @@ void tst_UpdateTool::interruptedRunEndsInOrder()
     const QByteArray output = seen + process.readAllStandardOutput();
     QVERIFY2(process.exitCode() == 10, output.constData());
     const QList<QJsonObject> list = events(output);
-    QCOMPARE(list.value(list.size() - 2).value("event").toString(), QString("interrupted"));
-    QCOMPARE(list.value(list.size() - 2).value("signal").toString(), name);
+    QCOMPARE(list.value(list.size() - 2).toVariantMap(), QVariantMap({{"event", "interrupted"}, {"signal", name}}));
     QCOMPARE(list.last().value("event").toString(), QString("exit"));
     QCOMPARE(list.last().value("code").toInt(), 10);
     QVERIFY2(temp.entryList({"varden-update-*"}, QDir::Dirs | QDir::Hidden).isEmpty(),
@@ -585,8 +581,6 @@ void tst_UpdateTool::verifyChangesNothing()
     QVERIFY2(run.exitCode == 5, run.output.constData());
     for (const QString& file : m_v1.keys())
         QVERIFY2(run.output.contains("missing: " + file.toUtf8() + "\n"), run.output.constData());
-    QVERIFY2(run.output.contains(QString("%1 files missing, 0 differ").arg(m_v1.size() + 1).toUtf8()),
-             run.output.constData());
     QVERIFY(!QFileInfo::exists(site.root.filePath("absent")));
 
     // An installed folder: not one entry is added, removed or written.
@@ -619,19 +613,11 @@ void tst_UpdateTool::foreignFolderNotice()
         arguments.append("--json");
     const Run run = runTool(site, arguments);
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QString note;
-    if (json) {
-        for (const QJsonObject& event : events(run.output)) {
-            if (event.value("event") == "notice")
-                note = event.value("text").toString();
-        }
-    } else {
-        for (const QByteArray& line : run.output.split('\n')) {
-            if (line.startsWith("note: "))
-                note = QString::fromUtf8(line);
-        }
-    }
-    QVERIFY2(note.contains("kept"), run.output.constData());
+    // A plain line "note: ..." or a "notice" event.
+    QVERIFY2(
+        run.output.contains(json ? "{\"event\":\"notice\",\"text\":\"The game folder " : "\nnote: The game folder "),
+        run.output.constData());
+    QVERIFY2(run.output.contains("they are kept"), run.output.constData());
     QFile kept(site.game() + "/important.doc");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the player's own"));

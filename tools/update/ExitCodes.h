@@ -46,17 +46,18 @@ inline const char* describe(int code)
 }
 
 // The table as --help prints it.
-constexpr const char* HelpText = "Exit codes:\n"
-                                 "  0  up to date (after install, update or repair; --verify: nothing differs)\n"
-                                 "  1  a local folder or file could not be made, written or extracted\n"
-                                 "  2  bad input: unknown option, environment or address\n"
-                                 "  3  network failure: the update server is unreachable or answered with an error\n"
-                                 "  4  certificate rejected\n"
-                                 "  5  verification failed: --verify found files that differ or are out-dated\n"
-                                 "  6  not enough disk space\n"
-                                 "  7  password required or rejected\n"
-                                 "  8  the game is running\n"
-                                 "  9  the server's manifest or table of contents is unreadable\n"
-                                 " 10  interrupted (SIGINT, SIGTERM, Ctrl-C); the next run completes the folder\n";
+constexpr const char* HelpText =
+    "Exit codes:\n"
+    "  0  up to date (after install, update or repair; --verify: nothing differs)\n"
+    "  1  a local folder or file could not be made, written or extracted\n"
+    "  2  bad input: unknown option, environment or address, no password on standard input\n"
+    "  3  network failure: the update server is unreachable or answered with an error\n"
+    "  4  certificate rejected\n"
+    "  5  verification failed: --verify found files that are missing, differ or are out-dated\n"
+    "  6  not enough disk space\n"
+    "  7  password required or rejected\n"
+    "  8  the game is running\n"
+    "  9  the server's manifest or table of contents is unreadable\n"
+    " 10  interrupted (SIGINT, SIGTERM, Ctrl-C); the next run completes the folder\n";
 
 } // namespace ExitCodes

@@ -74,12 +74,14 @@ bool RunFolder::createPrivateFile(const QString& name, QString& error) const
 int RunFolder::removeAbandoned(const QString& base, const QString& except)
 {
     static const QRegularExpression ours(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QLatin1String(NamePrefix)));
-    const QString own = QDir(except).canonicalPath();
+    const QFileInfo own(except);
     int removed = 0;
     const QFileInfoList entries =
         QDir(base).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (!ours.match(entry.fileName()).hasMatch() || entry.canonicalFilePath() == own)
+        // Another user's folder is never ours to remove, even for a user who may (a shared temporary folder).
+        if (!ours.match(entry.fileName()).hasMatch() || entry.canonicalFilePath() == own.canonicalFilePath() ||
+            entry.ownerId() != own.ownerId())
             continue;
         const qint64 owner = ownerOf(entry.filePath());
         if (owner == 0 || owner == QCoreApplication::applicationPid() || ToolPlatform::processRuns(owner))

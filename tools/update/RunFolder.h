@@ -28,8 +28,9 @@ public:
     // a password); an existing file keeps its content and loses every other permission.
     bool createPrivateFile(const QString& name, QString& error) const;
 
-    // Removes the folders in base named like a run's whose owner file names a process that no longer runs;
-    // a folder without a readable owner file (a run that is just starting) stays. Answers how many went.
+    // Removes the folders in base named like a run's, of the same user as except (this run's folder), whose
+    // owner file names a process that no longer runs; a folder without a readable owner file (a run that is
+    // just starting) stays. Answers how many went.
     static int removeAbandoned(const QString& base, const QString& except);
 
 private:

@@ -93,7 +93,8 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                     "program's folder, as the launcher uses it)."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption verify(QStringLiteral("verify"),
-                                    QStringLiteral("Check every file against the release and report; change nothing."));
+                                    QStringLiteral("Check every file against the release and report; never create or "
+                                                   "write into the game folder."));
     const QCommandLineOption repair(QStringLiteral("repair"),
                                     QStringLiteral("Check every file against the release and fetch what differs."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("One JSON object per event on stdout."));
