@@ -92,8 +92,8 @@ QString remainingText(qint64 milliseconds)
 
 } // namespace
 
-TerminalUpdateView::TerminalUpdateView(Form form, bool passwordGiven, const QString& password)
-    : m_form(form), m_passwordGiven(passwordGiven), m_password(password), m_out(stdout)
+TerminalUpdateView::TerminalUpdateView(Form form, const QString& passwordSource, const QString& password)
+    : m_form(form), m_passwordSource(passwordSource), m_password(password), m_out(stdout)
 {
     m_lastLine.start();
 }
@@ -180,6 +180,33 @@ void TerminalUpdateView::reportFailure(const QString& failure, const QString& me
         line(QStringLiteral("failed (%1): %2").arg(failure, message));
 }
 
+void TerminalUpdateView::reportNotice(const QString& message)
+{
+    if (m_form == Form::Json)
+        event(QStringLiteral("notice"), {{"text", message}});
+    else
+        line(QStringLiteral("note: ") + message);
+}
+
+void TerminalUpdateView::reportInterrupted(const QString& signal)
+{
+    if (m_form == Form::Json)
+        event(QStringLiteral("interrupted"), {{"signal", signal}});
+    else
+        line(QStringLiteral("interrupted (%1): stopping; the next run completes the game folder").arg(signal));
+}
+
+void TerminalUpdateView::reportComplete()
+{
+    if (m_lastProgress.phase == UpdateProgress::Phase::Idle || m_lastProgress.total <= 0 || m_shownComplete)
+        return;
+    UpdateProgress complete = m_lastProgress;
+    complete.done = complete.total;
+    complete.remainingMs = 0;
+    complete.text = UpdateText(QStringLiteral("Done"));
+    present(complete, true);
+}
+
 void TerminalUpdateView::reportDone(int exitCode, const QString& summary)
 {
     if (m_form == Form::Json)
@@ -222,25 +249,38 @@ void TerminalUpdateView::setActionMode(ActionMode mode)
 
 void TerminalUpdateView::showProgress(const UpdateProgress& progress)
 {
-    if (m_form == Form::Json) {
-        if (progress.phase != UpdateProgress::Phase::Idle)
-            event(QStringLiteral("progress"), {{"phase", phaseName(progress.phase)},
-                                               {"done", progress.done},
-                                               {"total", progress.total},
-                                               {"bytesPerSecond", progress.bytesPerSecond},
-                                               {"remainingMs", progress.remainingMs},
-                                               {"text", english(progress.text)}});
-        return;
-    }
     if (progress.phase == UpdateProgress::Phase::Idle) {
-        endBar();
+        if (m_form != Form::Json)
+            endBar();
         m_lastPhase = progress.phase;
         return;
     }
-    if (m_form == Form::Bar)
+    m_lastProgress = progress;
+    present(progress, false);
+}
+
+// Shows a progress report; always: also a line that the once-a-second limit of plain lines would skip.
+void TerminalUpdateView::present(const UpdateProgress& progress, bool always)
+{
+    const bool complete = progress.total > 0 && progress.done >= progress.total;
+    switch (m_form) {
+    case Form::Json:
+        event(QStringLiteral("progress"), {{"phase", phaseName(progress.phase)},
+                                           {"done", progress.done},
+                                           {"total", progress.total},
+                                           {"bytesPerSecond", progress.bytesPerSecond},
+                                           {"remainingMs", progress.remainingMs},
+                                           {"text", english(progress.text)}});
+        m_shownComplete = complete;
+        break;
+    case Form::Bar:
         drawBar(progress);
-    else
-        printProgressLine(progress);
+        m_shownComplete = complete;
+        break;
+    case Form::Lines:
+        printProgressLine(progress, always);
+        break;
+    }
     m_lastPhase = progress.phase;
 }
 
@@ -263,11 +303,12 @@ void TerminalUpdateView::drawBar(const UpdateProgress& progress)
     m_barShown = true;
 }
 
-void TerminalUpdateView::printProgressLine(const UpdateProgress& progress)
+void TerminalUpdateView::printProgressLine(const UpdateProgress& progress, bool always)
 {
-    if (progress.phase == m_lastPhase && m_lastLine.elapsed() < kLineIntervalMs)
+    if (!always && progress.phase == m_lastPhase && m_lastLine.elapsed() < kLineIntervalMs)
         return;
     m_lastLine.start();
+    m_shownComplete = progress.total > 0 && progress.done >= progress.total;
     const qint64 percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
     QString text = QStringLiteral("%1: %2% (%3 of %4 MiB)")
                        .arg(phaseName(progress.phase))
@@ -304,12 +345,13 @@ void TerminalUpdateView::askQuestion(const UpdateText&, const UpdateText&, Quest
 
 void TerminalUpdateView::askPassword(const UpdateText&, const UpdateText& label, bool, PasswordAnswer answer)
 {
-    const bool answering = m_passwordGiven && !m_passwordUsed;
+    const bool answering = !m_passwordSource.isEmpty() && !m_passwordUsed;
     m_passwordUsed = true;
     if (m_form == Form::Json)
         event(QStringLiteral("password"), {{"answered", answering}});
     else
-        line(english(label) + (answering ? QStringLiteral(" using --password") : QStringLiteral(" none given")));
+        line(english(label) +
+             (answering ? QStringLiteral(" using ") + m_passwordSource : QStringLiteral(" none given")));
     if (!answering)
         m_passwordRefused = true;
     answer(answering, answering ? m_password : QString());
