@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPollMilliseconds = 5;
+constexpr int kWaitSliceMs = 100;
 constexpr qint64 kPatchTimeLimitMs = 300000;
 
 QStringList patchArguments(const QString& target, const QString& patchFile, const QString& newFile)
@@ -79,10 +79,10 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
             emit patchProgress(delta);
         }
     };
-    xdelta.waitForFinished(kPollMilliseconds);
-    while (xdelta.state() != QProcess::NotRunning) {
-        if (xdelta.waitForReadyRead(kPollMilliseconds) || xdelta.bytesAvailable() > 0)
-            readProgress();
+    // waitForFinished returns the moment xdelta3 exits (reading its output meanwhile); the slices only let
+    // progress, the time limit and an abort be looked at while a large file is patched.
+    while (!xdelta.waitForFinished(kWaitSliceMs) && xdelta.state() != QProcess::NotRunning) {
+        readProgress();
         if (clock.elapsed() > kPatchTimeLimitMs) {
             xdelta.kill();
             xdelta.waitForFinished();
@@ -95,9 +95,8 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
             error = QStringLiteral("User abort");
             return false;
         }
-        xdelta.waitForFinished(kPollMilliseconds);
     }
-    // A small patch is often done before the first poll: its progress line still counts.
+    // A small patch is often done within the first slice: its progress line still counts.
     readProgress();
     LOG_DEBUG() << patchFile << " : " << progressReader.processed();
 

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDownloadTimeoutSeconds = 15;
@@ -342,6 +344,10 @@ void FileUpdater::OnPatchFileComplete(QString patchFileName)
     {
         QMutexLocker lock(&m_mutex);
         downloader = m_filesUpdating.take(patchFileName).downloader;
+        // Finished tasks hold nothing worth keeping; a game of many files must not pile them up.
+        m_updateTasks.erase(std::remove_if(m_updateTasks.begin(), m_updateTasks.end(),
+                                           [](const QFuture<QString>& task) { return task.isFinished(); }),
+                            m_updateTasks.end());
     }
     releaseDownloader(downloader);
     CheckRemainingFileUpdates();
