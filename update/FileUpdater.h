@@ -58,6 +58,7 @@ public:
         qint64 fileSize = 0;
         qint64 compressedSize = 0;
         QString md5;
+        QString sha256; // of the up-to-date file; listed by signed releases
         QString patchUrl; // empty when no patch leads to this file
         qint64 patchSize = 0;
         QString patchMd5; // MD5 of the installed file the patch applies to
@@ -84,6 +85,8 @@ public:
     // xdelta3 beside the launcher by default; tests and tools may name another program.
     void SetPatchProgram(const QString& program) { m_patchProgram = program; }
     void SetMaxParallelDownloads(int count) { m_maxParallelDownloads = count; }
+    // For signed releases: every extracted or patched file must match its SHA-256 too, and one without it fails.
+    void SetRequireSha256(bool required) { m_requireSha256 = required; }
 
     void StartCheck(bool fullCheck);
     void StartUpdate();
@@ -98,7 +101,9 @@ public:
 
     // Steps of an update task, run on pool threads.
     bool UnzipFile(const QString& source, const QString& target, QString& error);
-    bool PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error);
+    // sha256 (when not empty) must match the patched file too.
+    bool PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error,
+                   const QString& sha256 = QString());
 
     static QString ReasonName(int reason);
     // The program a patch is applied with: xdelta3 in the launcher's own folder.
@@ -190,6 +195,7 @@ private:
     std::atomic<int> m_generation{0};
     int m_maxParallelDownloads = 50;
     bool m_fullCheck = true;
+    bool m_requireSha256 = false;
     QString m_temporaryFolder;
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;

@@ -4,6 +4,7 @@
 
 #include "log/Logger.h"
 #include "platform/ChildProcess.h"
+#include "update/ReleaseSignature.h"
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
 
@@ -23,8 +24,10 @@ QStringList patchArguments(const QString& target, const QString& patchFile, cons
             QString::number(window), QStringLiteral("-s"), target, patchFile, newFile};
 }
 
-// The patched file must exist and have the expected MD5 before it replaces the target.
-bool installPatchedFile(const QString& md5, const QString& newFile, const QString& target, QString& error)
+// The patched file must exist and have the expected MD5 (and SHA-256, when one is given) before it replaces
+// the target.
+bool installPatchedFile(const QString& md5, const QString& sha256, const QString& newFile, const QString& target,
+                        QString& error)
 {
     if (!QFile::exists(newFile)) {
         error = QStringLiteral("target file ") + newFile + QStringLiteral(" was not created.");
@@ -32,6 +35,10 @@ bool installPatchedFile(const QString& md5, const QString& newFile, const QStrin
     }
     if (FileMd5(newFile) != md5) {
         error = QStringLiteral("patchfile: checksum mismatch for new file ") + newFile;
+        return false;
+    }
+    if (!sha256.isEmpty() && ReleaseSignature::fileSha256(newFile) != sha256) {
+        error = QStringLiteral("patchfile: SHA-256 mismatch for new file ") + newFile;
         return false;
     }
     if (QFile::exists(target) && !QFile::remove(target)) {
@@ -47,7 +54,8 @@ bool installPatchedFile(const QString& md5, const QString& newFile, const QStrin
 
 } // namespace
 
-bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error)
+bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error,
+                            const QString& sha256)
 {
     const QString newFile = target + QStringLiteral(".newpatched");
     const QStringList arguments = patchArguments(target, patchFile, newFile);
@@ -105,7 +113,7 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
                 (lastOutput.isEmpty() ? xdelta.errorString() : lastOutput);
         return false;
     }
-    if (!installPatchedFile(md5, newFile, target, error))
+    if (!installPatchedFile(md5, sha256, newFile, target, error))
         return false;
     LOG_DEBUG() << "FileUpdater::PatchFile: Succesful patched file " + target + " -> " + newFile;
     return true;

@@ -7,6 +7,7 @@
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "net/TransferTexts.h"
+#include "update/ReleaseSignature.h"
 #include "update/Zip.h"
 #include "util/FileHelpers.h"
 
@@ -208,7 +209,8 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
             emit internalPatchFileFailed(archive, error);
         } else {
             LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, patchFile);
-            updated = PatchFile(file.md5, patchFile, target, error);
+            updated = !(m_requireSha256 && file.sha256.isEmpty()) &&
+                      PatchFile(file.md5, patchFile, target, error, file.sha256);
             if (updated || m_abortRequested) {
                 QFile::remove(archive);
                 QFile::remove(patchFile);
@@ -293,14 +295,17 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     }
     const qint64 size = QFileInfo(staged).size();
     const QString md5 = size == file.fileSize ? FileMd5(staged) : QString();
-    if (size != file.fileSize || md5 != file.md5) {
+    const bool shaNeeded = m_requireSha256 || !file.sha256.isEmpty();
+    const bool shaMatches = !shaNeeded || (!file.sha256.isEmpty() && ReleaseSignature::fileSha256(staged) == file.sha256);
+    if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
         error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
-                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5")
+                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")
                     .arg(file.url)
                     .arg(size)
                     .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
                     .arg(file.fileSize)
-                    .arg(file.md5);
+                    .arg(file.md5)
+                    .arg(shaMatches ? QString() : QStringLiteral(" (its SHA-256 does not match the signed release)"));
         cause = Cause::ServerData;
         QFile::remove(staged);
         return false;

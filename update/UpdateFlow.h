@@ -64,6 +64,7 @@ public:
         OutdatedManifest, // the manifest stayed older than the last accepted one after five retries
         BadManifest,      // the manifest or a table of contents could not be read
         ServerData,       // what the server sent does not match what its table of contents lists
+        Untrusted,        // a release document's signature is missing or matches none of the release keys
         Password,         // the update site wants a password and none (or no right one) was given
         GameRunning,      // the game runs, files must not change
         DiskSpace,        // not enough free space
@@ -253,6 +254,14 @@ private:
     bool prepareVerifyFolder();
     bool gameFolderWritable();
     bool readToc(const QString& path, QString& error);
+    void acceptManifest(const QDateTime& remoteTime);
+    void acceptPatchManifest(const QString& path);
+    void acceptToc();
+    bool loadTrustedKeys();
+    void fetchSignature(const QString& url, const QString& localPath, const std::function<void()>& next);
+    // With release keys: the document at path verifies against path + ".sig"; otherwise the pass fails.
+    bool isTrusted(const QString& path);
+    void failUntrusted(const QString& message);
     bool takeDownloadedManifest();
     bool isOutdated(const QDateTime& remoteTime);
     void retryOutdatedManifest();
@@ -321,6 +330,8 @@ private:
     QString m_pendingUpdate;
     QString m_verifyFolder;
     QSet<QString> m_outdatedCandidates;
+    QList<QByteArray> m_trustedKeys;
+    bool m_tocUntrusted = false;
     QString m_errorText;
     int m_outdatedRetries = 0;
     int m_networkRetries = 0;

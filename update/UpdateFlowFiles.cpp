@@ -116,6 +116,7 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
         info.fileSize = qint64(it->fileSize);
         info.compressedSize = qint64(it->compressedFileSize);
         info.md5 = it->md5;
+        info.sha256 = it->sha256;
         info.patchUrl = it->patchPath.isEmpty() ? QString() : joinUrl(base, it->patchPath);
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
@@ -190,6 +191,7 @@ void UpdateFlow::StartFileUpdate()
     stopFileUpdater();
     m_fileUpdater->Setup(&m_network, m_sessionTicket, downloadsFolder(), m_selection.certificatePins(),
                          autoupdateBase());
+    m_fileUpdater->SetRequireSha256(!m_trustedKeys.isEmpty());
     m_outdatedFiles.clear();
     QSet<QString> candidates;
     if (!m_tocFromCacheFailed)

@@ -11,6 +11,7 @@
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
+#include "update/ReleaseSignature.h"
 #include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
@@ -145,7 +146,7 @@ void UpdateFlow::CheckForUpdates()
     startProgressTimer(m_settings.checkProgressIntervalMs);
     m_cleanDownloadsFolder = false;
 
-    if (!gameFolderWritable())
+    if (!gameFolderWritable() || !loadTrustedKeys())
         return;
     classifyGameFolder();
     QFile::remove(bookkeepingFile(ManifestDownloadFile));
@@ -162,6 +163,9 @@ void UpdateFlow::CheckForUpdates()
 bool UpdateFlow::takeDownloadedManifest()
 {
     const QString target = bookkeepingFile(ManifestFile);
+    const QString signature = QLatin1String(ReleaseSignature::SignatureSuffix);
+    QFile::remove(target + signature);
+    QFile::rename(bookkeepingFile(ManifestDownloadFile) + signature, target + signature);
     QFile::remove(target);
     if (QFile::rename(bookkeepingFile(ManifestDownloadFile), target))
         return true;
@@ -208,12 +212,22 @@ void UpdateFlow::onManifestDownloadComplete()
     }
     m_manifestReceived = true;
     m_view.reloadNewsPageIfFailed();
-    takeDownloadedManifest();
     const QDateTime remoteTime = m_downloader->LastModified();
-    const bool outdated = isOutdated(remoteTime);
+    // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
+    m_sessionTicket = m_downloader->SessionTicket();
     if (m_downloader->IsDownloading())
         m_downloader->Abort();
-    if (outdated) {
+    const QString manifest = bookkeepingFile(ManifestDownloadFile);
+    fetchSignature(autoupdateBase() + QLatin1String(ManifestFile), manifest, [this, manifest, remoteTime] {
+        if (isTrusted(manifest))
+            acceptManifest(remoteTime);
+    });
+}
+
+void UpdateFlow::acceptManifest(const QDateTime& remoteTime)
+{
+    takeDownloadedManifest();
+    if (isOutdated(remoteTime)) {
         retryOutdatedManifest();
         return;
     }
@@ -226,8 +240,6 @@ void UpdateFlow::onManifestDownloadComplete()
     timeFile.close();
     m_manifestTime = remoteTime;
     m_view.refreshWindowTitle(m_manifestTime);
-    // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
-    m_sessionTicket = m_downloader->SessionTicket();
 
     if (!m_preferences.steam() && !CheckLauncherUpdate(QLatin1String(UpdateTarget::LauncherProduct))) {
         m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
@@ -402,6 +414,9 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
 {
     QList<PatchEntry> patches;
     UpdateTarget& game = m_selection.game();
+    // A cached manifest is trusted no more than a fresh one.
+    if (!isTrusted(bookkeepingFile(ManifestFile)))
+        return;
     if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(),
                        bookkeepingFile(ManifestFile), game, patches, m_patchIndex)) {
         // Without the game's entry nothing can be checked; the pass must not hang in Cancel mode.
@@ -471,7 +486,16 @@ void UpdateFlow::DownloadToc(const QString& path)
 void UpdateFlow::onPatchManifestDownloadComplete(FileDownloader* pFileDownloader)
 {
     const QString path = pFileDownloader->LocalFilePath();
+    const QString url = pFileDownloader->Url().toString();
     abortDownloader();
+    fetchSignature(url, path, [this, path] {
+        if (isTrusted(path))
+            acceptPatchManifest(path);
+    });
+}
+
+void UpdateFlow::acceptPatchManifest(const QString& path)
+{
     const UpdateTarget& game = m_selection.game();
     if (!ParsePatchManifest(path, game.installedVersion.patchFolder(game.availableVersion), m_fileMap)) {
         m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
@@ -491,6 +515,11 @@ void UpdateFlow::onPatchManifestDownloadError(QNetworkReply*, QNetworkReply::Net
 
 bool UpdateFlow::readToc(const QString& path, QString& error)
 {
+    m_tocUntrusted = false;
+    if (!m_trustedKeys.isEmpty() && !ReleaseSignature::verifyFile(path, m_trustedKeys, error)) {
+        m_tocUntrusted = true;
+        return false;
+    }
     FileMap toc;
     if (!ParseToc(path, toc)) {
         error = QStringLiteral("the table of contents could not be read: ") + path;
@@ -503,6 +532,7 @@ bool UpdateFlow::readToc(const QString& path, QString& error)
     for (auto it = toc.cbegin(); it != toc.cend(); ++it) {
         TocEntry entry = m_fileMap.value(it.key());
         entry.md5 = it->md5;
+        entry.sha256 = it->sha256;
         entry.fileSize = it->fileSize;
         entry.compressedFileSize = it->compressedFileSize;
         merged.insert(it.key(), entry);
@@ -511,15 +541,27 @@ bool UpdateFlow::readToc(const QString& path, QString& error)
     return true;
 }
 
-void UpdateFlow::onTocDownloadComplete(FileDownloader*)
+void UpdateFlow::onTocDownloadComplete(FileDownloader* pFileDownloader)
 {
+    const QString url = pFileDownloader->Url().toString();
     abortDownloader();
+    fetchSignature(url, bookkeepingFile(TocDownloadFile), [this] { acceptToc(); });
+}
+
+void UpdateFlow::acceptToc()
+{
     // The new table of contents replaces the cached one only once it proved usable.
     const QString download = bookkeepingFile(TocDownloadFile);
+    const QString signature = QLatin1String(ReleaseSignature::SignatureSuffix);
     QString error;
     if (!readToc(download, error)) {
         LOG_ERROR() << error;
         QFile::remove(download);
+        QFile::remove(download + signature);
+        if (m_tocUntrusted) {
+            failUntrusted(error);
+            return;
+        }
         m_tocFromCacheFailed = true;
         m_view.showStatusPage(UpdateText(error));
         setMode(UpdateView::ActionMode::Retry);
@@ -529,11 +571,81 @@ void UpdateFlow::onTocDownloadComplete(FileDownloader*)
     }
     const QString toc = bookkeepingFile(TocFile);
     QFile::remove(toc);
+    QFile::remove(toc + signature);
+    QFile::rename(download + signature, toc + signature);
     if (!QFile::rename(download, toc)) {
         LOG_ERROR() << "Could not move " << download << " to " << toc;
     }
     m_tocIsCurrent = true;
     StartFileUpdate();
+}
+
+// With release keys, fetches the detached signature of the document at url into localPath + ".sig", then
+// runs next; without keys runs next at once. No signature on the server fails the pass as untrusted; a
+// transfer problem as a network failure.
+void UpdateFlow::fetchSignature(const QString& url, const QString& localPath, const std::function<void()>& next)
+{
+    if (m_trustedKeys.isEmpty()) {
+        next();
+        return;
+    }
+    const QString signature = localPath + QLatin1String(ReleaseSignature::SignatureSuffix);
+    QFile::remove(signature);
+    const QString signatureUrl = url + QLatin1String(ReleaseSignature::SignatureSuffix);
+    FileDownloader* downloader = startDownloader(signatureUrl, signature);
+    connect(downloader, &FileDownloader::downloaded, this, [this, next] {
+        abortDownloader();
+        next();
+    });
+    connect(downloader, &FileDownloader::error, this,
+            [this, signatureUrl](QNetworkReply*, QNetworkReply::NetworkError eError, QString) {
+                abortDownloader();
+                const QString message = QStringLiteral("could not download the signature %1 (%2)")
+                                            .arg(QUrl(signatureUrl).toString(QUrl::RemoveUserInfo),
+                                                 NetworkErrorName(eError));
+                if (eError == QNetworkReply::ContentNotFoundError) {
+                    failUntrusted(message);
+                    return;
+                }
+                setMode(UpdateView::ActionMode::Retry);
+                fail(Failure::Network, message);
+            });
+    downloader->Download();
+}
+
+bool UpdateFlow::isTrusted(const QString& path)
+{
+    if (m_trustedKeys.isEmpty())
+        return true;
+    QString error;
+    if (ReleaseSignature::verifyFile(path, m_trustedKeys, error))
+        return true;
+    failUntrusted(error);
+    return false;
+}
+
+void UpdateFlow::failUntrusted(const QString& message)
+{
+    LOG_ERROR() << "Release signature: " << message;
+    m_view.showStatusPage(UpdateText(QStringLiteral("This update is not signed by the studio: %1"), {message}));
+    setMode(UpdateView::ActionMode::Retry);
+    fail(Failure::Untrusted, message);
+}
+
+// The keys come from the environment; a key that cannot be read must not silently turn the checks off.
+bool UpdateFlow::loadTrustedKeys()
+{
+    m_trustedKeys.clear();
+    for (const QString& text : m_selection.releaseKeys()) {
+        QByteArray key;
+        QString error;
+        if (!ReleaseSignature::parsePublicKey(text, key, error)) {
+            failUntrusted(error);
+            return false;
+        }
+        m_trustedKeys.append(key);
+    }
+    return true;
 }
 
 void UpdateFlow::onTocDownloadError(QNetworkReply*, QNetworkReply::NetworkError eError, QString)

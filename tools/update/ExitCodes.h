@@ -15,6 +15,7 @@ constexpr int Password = 7;      // the update site wants a password (none given
 constexpr int GameRunning = 8;   // the game runs; its files must not change now
 constexpr int BadServerData = 9; // the manifest or a table of contents could not be read
 constexpr int Interrupted = 10;  // SIGINT or SIGTERM (Ctrl-C, closing the console) ended the run early
+constexpr int Untrusted = 11;    // a release document is not signed by a trusted release key
 
 // A few words for a code, for the last line of a run.
 inline const char* describe(int code)
@@ -38,6 +39,8 @@ inline const char* describe(int code)
         return "the game is running";
     case BadServerData:
         return "unreadable update data";
+    case Untrusted:
+        return "release signature rejected";
     case Interrupted:
         return "interrupted";
     default:
@@ -58,6 +61,7 @@ constexpr const char* HelpText =
     "  7  password required or rejected\n"
     "  8  the game is running\n"
     "  9  the server's manifest or table of contents is unreadable\n"
-    " 10  interrupted (SIGINT, SIGTERM, Ctrl-C); the next run completes the folder\n";
+    " 10  interrupted (SIGINT, SIGTERM, Ctrl-C); the next run completes the folder\n"
+    " 11  the release is not signed by a trusted release key (nothing was changed)\n";
 
 } // namespace ExitCodes

@@ -106,6 +106,10 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                      "in the process list: prefer --password-stdin or "
                                                      "VARDEN_UPDATE_PASSWORD."),
                                       QStringLiteral("TEXT"));
+    const QCommandLineOption trustKey(QStringLiteral("trust-key"),
+                                      QStringLiteral("Accept only a release signed by this public release key "
+                                                     "(varden-publish --make-key); may be given more than once."),
+                                      QStringLiteral("FILE"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write the engine's log to FILE."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption logLevel(QStringLiteral("log-level"),
@@ -116,7 +120,7 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                     "pausing 2 s, 4 s, 8 s ... up to a minute (default 3; partial "
                                                     "downloads resume)."),
                                      QStringLiteral("N"));
-    parser.addOptions({env, base, gameDir, verify, repair, json, passwordStdin, password, log, logLevel, retries});
+    parser.addOptions({env, base, gameDir, verify, repair, json, passwordStdin, password, log, logLevel, retries, trustKey});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     m_help = parser.helpText() + QLatin1Char('\n') + QLatin1String(EnvironmentHelp) + QLatin1Char('\n') +
@@ -180,6 +184,7 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                             : UpdateRequest::Action::Update;
     request.json = parser.isSet(json);
     request.logFile = parser.value(log);
+    request.trustKeyFiles = parser.values(trustKey);
     if (!takePassword(parser.isSet(password), parser.value(password), parser.isSet(passwordStdin), request, error))
         return Result::Error;
     return Result::Run;

@@ -33,6 +33,8 @@ struct UpdateRequest
     int logLevel = 2;
     // Passes started again by themselves after a network failure before the run gives up.
     int retries = 3;
+    // Public key files of the studio's release keys (--trust-key): the release must be signed by one.
+    QStringList trustKeyFiles;
 };
 
 class UpdateCommandLine

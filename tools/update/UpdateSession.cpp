@@ -10,6 +10,7 @@
 #include "platform/TerminalCheck.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
+#include "update/ReleaseSignature.h"
 #include "update/UpdateFlow.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,8 @@ int exitCodeOf(UpdateFlow::Failure failure)
     case UpdateFlow::Failure::BadManifest:
     case UpdateFlow::Failure::ServerData:
         return ExitCodes::BadServerData;
+    case UpdateFlow::Failure::Untrusted:
+        return ExitCodes::Untrusted;
     case UpdateFlow::Failure::Password:
         return ExitCodes::Password;
     case UpdateFlow::Failure::GameRunning:
@@ -78,7 +81,18 @@ UpdateSession::~UpdateSession()
 bool UpdateSession::selectEnvironment(int& exitCode, QString& error)
 {
     QVector<ServerEnvironment> table = ServerEnvironment::table();
+    QStringList trustedKeys;
+    for (const QString& file : m_request.trustKeyFiles) {
+        QByteArray key;
+        if (!ReleaseSignature::readKeyFile(file, 32, key, error)) {
+            exitCode = ExitCodes::BadInput;
+            return false;
+        }
+        trustedKeys.append(QString::fromLatin1(key.toHex()));
+    }
     for (ServerEnvironment& environment : table) {
+        if (environment.key == m_request.environment)
+            environment.releaseKeys += trustedKeys;
         if (environment.key != m_request.environment || m_request.base.isEmpty())
             continue;
         // A mirror or test server has its own certificate: the environment's pins are not its.
