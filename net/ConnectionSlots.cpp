@@ -63,7 +63,8 @@ void ConnectionSlots::grantNext(const Key& key)
         m_tickets[next].holding = true;
         ++m_inFlight[key];
         // Told on the event loop: the releasing caller may be inside a handler of its own reply.
-        QMetaObject::invokeMethod(this, [this, next] { deliver(next); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, next] { deliver(next); }, Qt::QueuedConnection);
     }
     if (line->isEmpty())
         m_waiting.erase(line);

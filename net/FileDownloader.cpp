@@ -132,7 +132,8 @@ void FileDownloader::Download()
     m_attemptCount = 0;
     m_validator.clear();
     m_downloading = true;
-    QMetaObject::invokeMethod(this, [this, generation] { startTransfer(generation); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, generation] { startTransfer(generation); }, Qt::QueuedConnection);
 }
 
 void FileDownloader::startTransfer(quint64 generation)
@@ -164,8 +165,9 @@ void FileDownloader::startAttempt()
     if (!openLocalFile()) {
         LOG_ERROR() << "FileDownloader::Could not open local file: " << m_url << " >> " << m_localFilePath;
         finishWithError({QNetworkReply::UnknownContentError,
-                         existed ? QStringLiteral("FileDownloader::Could not open local file, check_file exists.")
-                                 : QStringLiteral("FileDownloader::Could not open local file, check_file does not exists."),
+                         existed
+                             ? QStringLiteral("FileDownloader::Could not open local file, check_file exists.")
+                             : QStringLiteral("FileDownloader::Could not open local file, check_file does not exists."),
                          FailureCause::LocalWrite});
         return;
     }
@@ -252,8 +254,8 @@ void FileDownloader::requestSlot()
 {
     QNetworkAccessManager* manager = m_accessManager;
     if (!manager) {
-        finishWithError({QNetworkReply::UnknownNetworkError, QStringLiteral("FileDownloader: no network access for ") +
-                                                                 lastUrlSections()});
+        finishWithError({QNetworkReply::UnknownNetworkError,
+                         QStringLiteral("FileDownloader: no network access for ") + lastUrlSections()});
         return;
     }
     const quint64 generation = m_generation;
@@ -308,8 +310,8 @@ void FileDownloader::failAttempt(const Failure& failure)
     LOG_INFO() << "Error on download " << NetworkErrorName(failure.error) << " url: " << m_url;
     int delayMs = 0;
     if (!retryAllowed(failure, &delayMs)) {
-        LOG_ERROR() << "FileDownloader::onError NetworkError " << (m_reply ? m_reply->errorString() : QString())
-                    << "(" << NetworkErrorName(failure.error) << ") on file " << m_url;
+        LOG_ERROR() << "FileDownloader::onError NetworkError " << (m_reply ? m_reply->errorString() : QString()) << "("
+                    << NetworkErrorName(failure.error) << ") on file " << m_url;
         LogHeaderList();
         finishWithError(failure);
         return;

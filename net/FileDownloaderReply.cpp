@@ -63,8 +63,7 @@ bool FileDownloader::checkCertificate(const QSslCertificate& certificate)
 {
     bool accepted = true;
     const QString digest = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-    const bool pinned =
-        m_trustedFingerprints.isEmpty() || m_trustedFingerprints.contains(digest, Qt::CaseInsensitive);
+    const bool pinned = m_trustedFingerprints.isEmpty() || m_trustedFingerprints.contains(digest, Qt::CaseInsensitive);
     if (!pinned) {
         accepted = false;
         LOG_ERROR() << "FileDownloader::onReply: SSL digest mismatch, is " << digest << " but should be "
@@ -140,8 +139,9 @@ void FileDownloader::classifyAnswer(int status)
 bool FileDownloader::acceptPartialAnswer()
 {
     const ContentRange range = ParseContentRange(m_reply->rawHeader("Content-Range"));
-    const qint64 length =
-        m_reply->hasRawHeader("Content-Length") ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : -1;
+    const qint64 length = m_reply->hasRawHeader("Content-Length")
+                              ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
+                              : -1;
     if (!PartialAnswerMatches(range, m_resumeOffset, m_expectedSize, length)) {
         LOG_WARN() << "Partial answer for " << m_url << " from " << m_resumeOffset << ": Content-Range "
                    << m_reply->rawHeader("Content-Range") << ", Content-Length " << length;

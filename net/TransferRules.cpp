@@ -94,8 +94,7 @@ RedirectVerdict CheckRedirect(const QUrl& from, const QUrl& to, bool pinned)
         return RedirectVerdict::InsecureScheme;
     if (toScheme != QLatin1String("http") && toScheme != QLatin1String("https"))
         return RedirectVerdict::InsecureScheme;
-    const bool sameOrigin = toScheme == fromScheme &&
-                            to.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
+    const bool sameOrigin = toScheme == fromScheme && to.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
                             effectivePort(to) == effectivePort(from);
     if (pinned && !sameOrigin)
         return RedirectVerdict::OtherOriginWhilePinned;
@@ -111,7 +110,8 @@ qint64 RetryAfterMs(const QByteArray& value, const QDateTime& nowUtc)
     if (readNumber(text, &seconds))
         return seconds > (qint64(1) << 40) ? -1 : seconds * 1000;
     // HTTP date, e.g. "Wed, 21 Oct 2015 07:28:00 GMT".
-    QDateTime when = QLocale::c().toDateTime(QString::fromLatin1(text), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    QDateTime when =
+        QLocale::c().toDateTime(QString::fromLatin1(text), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
     if (!when.isValid())
         return -1;
     when.setTimeSpec(Qt::UTC);

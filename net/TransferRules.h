@@ -41,9 +41,9 @@ bool IsConnectionFailure(QNetworkReply::NetworkError error);
 enum class RedirectVerdict
 {
     Follow,
-    InsecureScheme,       // to another scheme than the same or http -> https
+    InsecureScheme,         // to another scheme than the same or http -> https
     OtherOriginWhilePinned, // certificate pins are set and the target is another scheme, host or port
-    Invalid               // no usable target
+    Invalid                 // no usable target
 };
 
 // Whether a transfer of from may follow a redirect to to.

@@ -60,8 +60,8 @@ QString tst_FileDownloaderAnswers::target(const QString& name) const
 
 void tst_FileDownloaderAnswers::everyAnswerEndsOnce_data()
 {
-    QTest::addColumn<bool>("fromHttps");  // the first request goes to the HTTPS server
-    QTest::addColumn<int>("status");      // of the first answer
+    QTest::addColumn<bool>("fromHttps");   // the first request goes to the HTTPS server
+    QTest::addColumn<int>("status");       // of the first answer
     QTest::addColumn<QString>("location"); // "plain", "secure" (the other server) or "self"; empty: none
     QTest::addColumn<bool>("pinned");
     QTest::addColumn<int>("firstRequests");
@@ -81,8 +81,8 @@ void tst_FileDownloaderAnswers::everyAnswerEndsOnce_data()
                          << Cause::HttpStatus;
     QTest::newRow("304") << false << 304 << "" << false << 1 << 0 << int(QNetworkReply::UnknownContentError)
                          << Cause::HttpStatus;
-    QTest::newRow("416 with a body") << false << 416 << "" << false << 1 << 0
-                                     << int(QNetworkReply::UnknownContentError) << Cause::HttpStatus;
+    QTest::newRow("416 with a body") << false << 416 << "" << false << 1 << 0 << int(QNetworkReply::UnknownContentError)
+                                     << Cause::HttpStatus;
     QTest::newRow("404 is not retried") << false << 404 << "" << false << 1 << 0
                                         << int(QNetworkReply::ContentNotFoundError) << Cause::HttpStatus;
 }
@@ -142,7 +142,8 @@ void tst_FileDownloaderAnswers::everyAnswerEndsOnce()
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(recorder.writtenTotal, 0);
     if (location.isEmpty())
-        QVERIFY2(recorder.replyTexts.value(0).contains(QString::number(status)), qPrintable(recorder.replyTexts.value(0)));
+        QVERIFY2(recorder.replyTexts.value(0).contains(QString::number(status)),
+                 qPrintable(recorder.replyTexts.value(0)));
 }
 
 void tst_FileDownloaderAnswers::impostorReceivesNoRequest_data()

@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void queuedRequestsAreNeverFailedUnsent();
+    void abortedDownloadersFreeTheirSlots();
     void cutTransferResumes_data();
     void cutTransferResumes();
     void refusedConnectionsBackOffWithinBudget();
@@ -97,9 +98,9 @@ void tst_FileDownloaderRetries::queuedRequestsAreNeverFailedUnsent()
         recorders.append(new DownloadRecorder(*downloader));
         downloader->Download();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(recorders.begin(), recorders.end(),
-                                         [](const DownloadRecorder* r) { return r->finals() > 0; }),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(recorders.begin(), recorders.end(), [](const DownloadRecorder* r) { return r->finals() > 0; }),
+        30000);
     int attempts = 0;
     for (int i = 0; i < 12; ++i) {
         QCOMPARE(recorders.at(i)->downloaded, 1);
@@ -109,14 +110,49 @@ void tst_FileDownloaderRetries::queuedRequestsAreNeverFailedUnsent()
         QCOMPARE(server.requestCount(QStringLiteral("/f%1.zip").arg(i)), i == 0 ? 2 : 1);
     }
     QCOMPARE(attempts, server.requestCount());
-    QCOMPARE(network.requestsInFlight(network.nextPlainManager(), server.url("/")), 0);
+    QTRY_COMPARE(network.requestsInFlight(network.nextPlainManager(), server.url("/")), 0);
     qDeleteAll(recorders);
+    qDeleteAll(downloaders);
+}
+
+// An aborted downloader gives its slot back, a destroyed one leaves the line: the others all get their turn.
+void tst_FileDownloaderRetries::abortedDownloadersFreeTheirSlots()
+{
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    for (int i = 0; i < 9; ++i) {
+        const QString path = QStringLiteral("/f%1.zip").arg(i);
+        server.setFile(path, randomBytes(64 * 1024, quint32(i + 1)));
+        server.addBehaviour(path, FaultServer::Behaviour::slow(8 * 1024, 10));
+    }
+    NetworkManager network;
+    network.init(1, 1);
+    QNetworkAccessManager* manager = network.nextPlainManager();
+    QList<FileDownloader*> downloaders;
+    for (int i = 0; i < 9; ++i) {
+        downloaders.append(new FileDownloader(&network, QByteArray(), server.url(QStringLiteral("/f%1.zip").arg(i)),
+                                              target(QStringLiteral("f%1.zip").arg(i)), 20));
+        downloaders.last()->Download();
+    }
+    QTRY_COMPARE(server.requestCount(), NetworkManager::MaxRequestsPerOrigin);
+    QCOMPARE(network.requestsInFlight(manager, server.url("/")), NetworkManager::MaxRequestsPerOrigin);
+    QCOMPARE(network.requestsWaiting(manager, server.url("/")), 3);
+    downloaders.at(0)->Abort();
+    delete downloaders.takeLast();
+    QSignalSpy done(downloaders.at(7), &FileDownloader::downloaded);
+    QVERIFY(done.wait(20000));
+
+    QCOMPARE(server.requestCount("/f8.zip"), 0);
+    QCOMPARE(server.requestCount(), 8);
+    QTRY_COMPARE(network.requestsInFlight(manager, server.url("/")), 0);
+    QCOMPARE(network.requestsWaiting(manager, server.url("/")), 0);
     qDeleteAll(downloaders);
 }
 
 void tst_FileDownloaderRetries::cutTransferResumes_data()
 {
-    QTest::addColumn<int>("secondAnswer"); // FaultServer::Range for the request after the cut
+    QTest::addColumn<int>("secondAnswer");     // FaultServer::Range for the request after the cut
     QTest::addColumn<QByteArray>("secondTag"); // ETag of the answer after the cut
     QTest::addColumn<int>("requests");
 

@@ -25,24 +25,23 @@ void tst_TransferRules::partialAnswer_data()
 {
     QTest::addColumn<QByteArray>("contentRange");
     QTest::addColumn<qint64>("offset");
-    QTest::addColumn<qint64>("expectedSize"); // 0: unknown
+    QTest::addColumn<qint64>("expectedSize");  // 0: unknown
     QTest::addColumn<qint64>("contentLength"); // -1: not sent
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("the rest of the file") << QByteArray("bytes 700-999/1000") << qint64(700) << qint64(1000)
-                                          << qint64(300) << true;
-    QTest::newRow("size unknown, no length") << QByteArray("bytes 700-999/1000") << qint64(700) << qint64(0)
-                                             << qint64(-1) << true;
+    QTest::newRow("the rest of the file")
+        << QByteArray("bytes 700-999/1000") << qint64(700) << qint64(1000) << qint64(300) << true;
+    QTest::newRow("size unknown, no length")
+        << QByteArray("bytes 700-999/1000") << qint64(700) << qint64(0) << qint64(-1) << true;
     QTest::newRow("wrong start") << QByteArray("bytes 701-999/1000") << qint64(700) << qint64(0) << qint64(299)
                                  << false;
-    QTest::newRow("whole body behind a right header") << QByteArray("bytes 700-999/1000") << qint64(700)
-                                                      << qint64(0) << qint64(1000) << false;
-    QTest::newRow("stops short of the end") << QByteArray("bytes 700-899/1000") << qint64(700) << qint64(0)
-                                            << qint64(200) << false;
-    QTest::newRow("file of another size") << QByteArray("bytes 700-1199/1200") << qint64(700) << qint64(1000)
-                                          << qint64(500) << false;
-    QTest::newRow("total unknown") << QByteArray("bytes 700-999/*") << qint64(700) << qint64(0) << qint64(300)
-                                   << false;
+    QTest::newRow("whole body behind a right header")
+        << QByteArray("bytes 700-999/1000") << qint64(700) << qint64(0) << qint64(1000) << false;
+    QTest::newRow("stops short of the end")
+        << QByteArray("bytes 700-899/1000") << qint64(700) << qint64(0) << qint64(200) << false;
+    QTest::newRow("file of another size")
+        << QByteArray("bytes 700-1199/1200") << qint64(700) << qint64(1000) << qint64(500) << false;
+    QTest::newRow("total unknown") << QByteArray("bytes 700-999/*") << qint64(700) << qint64(0) << qint64(300) << false;
     QTest::newRow("no header") << QByteArray() << qint64(700) << qint64(0) << qint64(300) << false;
     QTest::newRow("garbage") << QByteArray("bytes 700-x/1000") << qint64(700) << qint64(0) << qint64(300) << false;
 }
@@ -66,15 +65,22 @@ void tst_TransferRules::redirect_data()
     const int follow = int(RedirectVerdict::Follow);
     const int insecure = int(RedirectVerdict::InsecureScheme);
     const int pinnedOther = int(RedirectVerdict::OtherOriginWhilePinned);
-    QTest::newRow("same origin, pinned") << "https://cdn.example/a" << "https://CDN.example:443/b" << true << follow;
-    QTest::newRow("other host") << "https://cdn.example/a" << "https://edge.example/a" << false << follow;
-    QTest::newRow("other host, pinned") << "https://cdn.example/a" << "https://edge.example/a" << true
-                                        << pinnedOther;
-    QTest::newRow("upgrade") << "http://cdn.example/a" << "https://cdn.example/a" << false << follow;
-    QTest::newRow("upgrade, pinned") << "http://cdn.example/a" << "https://cdn.example/a" << true << pinnedOther;
-    QTest::newRow("downgrade") << "https://cdn.example/a" << "http://cdn.example/a" << false << insecure;
-    QTest::newRow("other scheme") << "http://cdn.example/a" << "ftp://cdn.example/a" << false << insecure;
-    QTest::newRow("no host") << "http://cdn.example/a" << "http:///a" << false << int(RedirectVerdict::Invalid);
+    QTest::newRow("same origin, pinned") << "https://cdn.example/a"
+                                         << "https://CDN.example:443/b" << true << follow;
+    QTest::newRow("other host") << "https://cdn.example/a"
+                                << "https://edge.example/a" << false << follow;
+    QTest::newRow("other host, pinned") << "https://cdn.example/a"
+                                        << "https://edge.example/a" << true << pinnedOther;
+    QTest::newRow("upgrade") << "http://cdn.example/a"
+                             << "https://cdn.example/a" << false << follow;
+    QTest::newRow("upgrade, pinned") << "http://cdn.example/a"
+                                     << "https://cdn.example/a" << true << pinnedOther;
+    QTest::newRow("downgrade") << "https://cdn.example/a"
+                               << "http://cdn.example/a" << false << insecure;
+    QTest::newRow("other scheme") << "http://cdn.example/a"
+                                  << "ftp://cdn.example/a" << false << insecure;
+    QTest::newRow("no host") << "http://cdn.example/a"
+                             << "http:///a" << false << int(RedirectVerdict::Invalid);
 }
 
 void tst_TransferRules::redirect()
@@ -131,8 +137,8 @@ void tst_TransferRules::backoff_data()
     QTest::addColumn<double>("fraction");
     QTest::addColumn<QList<int>>("delays"); // for failures 0, 1, 2, ...
 
-    QTest::newRow("upper bound: doubling up to the cap") << 1.0 << QList<int>{500, 1000, 2000, 4000, 8000, 16000,
-                                                                              30000, 30000, 30000};
+    QTest::newRow("upper bound: doubling up to the cap")
+        << 1.0 << QList<int>{500, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000};
     QTest::newRow("full jitter") << 0.25 << QList<int>{125, 250, 500, 1000, 2000, 4000, 7500, 7500, 7500};
     QTest::newRow("no wait") << 0.0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
