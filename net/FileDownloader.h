@@ -15,7 +15,8 @@
 // data was flowing resumes where it stopped. Silence for timeoutSeconds, or fewer bytes than the policy's
 // minimum rate, is a stall: it is retried and reported to the network manager as a failure.
 // Statuses 408, 429 and 5xx are retried; every other answer that is not the file (3xx not followed, 204,
-// 304, 4xx) ends the transfer with error at once and never reaches the local file.
+// 304, 4xx) ends the transfer with error at once and never reaches the local file. TLS handshake errors and
+// a rejected certificate end it with sslError at once; a failed or short write to the local file with error.
 //
 // Every Download() ends in exactly one of downloaded, error or sslError (unless Abort() comes first), and
 // failureCause() tells the owner why it failed without reading texts. Download() never emits anything
