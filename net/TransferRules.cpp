@@ -25,17 +25,17 @@ ContentRange ParseContentRange(const QByteArray& value)
     const QByteArray text = value.trimmed();
     if (!text.startsWith("bytes "))
         return range;
-    const QByteArray spec = text.mid(6).trimmed();
-    const int slash = spec.indexOf('/');
-    const int dash = spec.indexOf('-');
+    const QByteArray rangeText = text.mid(6).trimmed();
+    const int slash = rangeText.indexOf('/');
+    const int dash = rangeText.indexOf('-');
     if (slash < 0 || dash < 0 || dash > slash)
         return range;
     qint64 first = -1;
     qint64 last = -1;
-    if (!readNumber(spec.left(dash), &first) || !readNumber(spec.mid(dash + 1, slash - dash - 1), &last) ||
+    if (!readNumber(rangeText.left(dash), &first) || !readNumber(rangeText.mid(dash + 1, slash - dash - 1), &last) ||
         last < first)
         return range;
-    const QByteArray totalText = spec.mid(slash + 1).trimmed();
+    const QByteArray totalText = rangeText.mid(slash + 1).trimmed();
     qint64 total = -1;
     if (totalText != "*" && (!readNumber(totalText, &total) || total <= last))
         return range;
