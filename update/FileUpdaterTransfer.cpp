@@ -399,8 +399,27 @@ void FileUpdater::OnDownloadLatestFileError(QNetworkReply* pReply, QNetworkReply
     QString text = pReply ? ReplyErrorText(pReply) : QString();
     if (!sOptionalError.isEmpty())
         text += QStringLiteral(" \n") + sOptionalError;
-    // Without a reply nothing was sent: the local file could not be opened.
-    const Cause cause = !pReply && eError == QNetworkReply::UnknownContentError ? Cause::LocalWrite : Cause::Network;
+    Cause cause = Cause::Network;
+    if (const auto* downloader = qobject_cast<FileDownloader*>(sender())) {
+        switch (downloader->failureCause()) {
+        case FileDownloader::FailureCause::LocalWrite:
+            cause = Cause::LocalWrite;
+            break;
+        case FileDownloader::FailureCause::NoSpace:
+            cause = Cause::NoSpace;
+            break;
+        case FileDownloader::FailureCause::Certificate:
+            cause = Cause::Certificate;
+            break;
+        case FileDownloader::FailureCause::Cancelled:
+            cause = Cause::Cancelled;
+            break;
+        case FileDownloader::FailureCause::None:
+        case FileDownloader::FailureCause::Network:
+        case FileDownloader::FailureCause::HttpStatus:
+            break;
+        }
+    }
     AbortUpdate();
     const QString message = QStringLiteral("Error on download: ") + text;
     LOG_ERROR() << "FileUpdater::OnDownloadLatestFileError: " + message;

@@ -106,6 +106,8 @@ public:
         // networkRetryBaseMs up to networkRetryMaxMs (with jitter); at most this many times in a row, or
         // for ever when negative (the window: it goes on by itself when the network returns).
         int networkRetryPasses = -1;
+        // Time a manifest, table of contents, patch manifest or signature may spend retrying.
+        int documentRetryBudgetMs = 15000;
         int networkRetryBaseMs = 2000;
         int networkRetryMaxMs = 60000;
         // Detached start of the launcher's installer: QProcess::startDetached in the program's folder when empty.
@@ -248,6 +250,8 @@ private:
     // UpdateFlowManifest.cpp
     FileDownloader* startDownloader(const QString& url, const QString& localPath, int maxRetries = -1);
     void abortDownloader();
+    // The cause of the current downloader's failure, as a pass failure.
+    Failure downloadFailure(QNetworkReply::NetworkError eError) const;
     QString gameFile(const QString& name) const;
     // One of the pass's own files: in the game folder, or in the verify folder while verifying.
     QString bookkeepingFile(const char* name) const;

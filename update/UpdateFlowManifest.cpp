@@ -87,10 +87,30 @@ FileDownloader* UpdateFlow::startDownloader(const QString& url, const QString& l
         new FileDownloader(&m_network, m_sessionTicket, QUrl(url), localPath, kDownloadTimeoutSeconds, this);
     if (maxRetries >= 0)
         downloader->maxRetries = maxRetries;
+    // A small document that cannot be fetched within a few seconds tells the player so; the pass itself
+    // is started again (scheduleNetworkRetry), so nothing is lost by giving up on it early.
+    TransferPolicy policy = downloader->policy();
+    policy.budgetMs = m_settings.documentRetryBudgetMs;
+    downloader->setPolicy(policy);
     if (!m_selection.certificatePins().isEmpty())
         downloader->SetSslCheck(m_selection.organisation(), m_selection.certificatePins());
     m_downloader = downloader;
     return downloader;
+}
+
+UpdateFlow::Failure UpdateFlow::downloadFailure(QNetworkReply::NetworkError eError) const
+{
+    switch (m_downloader ? m_downloader->failureCause() : FileDownloader::FailureCause::None) {
+    case FileDownloader::FailureCause::LocalWrite:
+        return Failure::LocalFiles;
+    case FileDownloader::FailureCause::NoSpace:
+        return Failure::DiskSpace;
+    case FileDownloader::FailureCause::Certificate:
+        return Failure::Certificate;
+    default:
+        break;
+    }
+    return eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network;
 }
 
 void UpdateFlow::abortDownloader()
@@ -281,6 +301,7 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
         askManifestCredentials();
         return;
     }
+    const Failure failure = downloadFailure(eError);
     m_errorText = ReplyErrorText(pReply);
     m_errorShown = true;
     m_view.setManifestDownloadFailed(true);
@@ -298,7 +319,7 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
     setMode(UpdateView::ActionMode::Retry);
     const QString message = QStringLiteral("could not download %1: %2 %3 %4")
                                 .arg(m_selection.manifestUrl(), NetworkErrorName(eError), m_errorText, sOptionalError);
-    fail(eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network, message);
+    fail(failure, message);
 }
 
 void UpdateFlow::ShowPasswordPrompt()

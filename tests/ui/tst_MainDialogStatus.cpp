@@ -94,8 +94,8 @@ void tst_MainDialogStatus::localRowsShown()
         QVERIFY(ui->statusTexts[slot]->isHidden());
         QVERIFY(ui->statusIcons[slot]->isHidden());
     }
-    // The first cycle ran (the stand-in resolver answers "not found", so the status file decides) and the
-    // row carries the region.
+    // The first cycle ran (a local address needs no DNS step, so the status file decides) and the row
+    // carries the region.
     auto cycleEnded = [west] {
         return !west->subMessageKey().isEmpty() ||
                (!west->iconResource().isEmpty() && west->iconResource() != StatusServerCheck::CheckingIcon);
@@ -104,7 +104,7 @@ void tst_MainDialogStatus::localRowsShown()
     const QString prefix = translated("@LAUNCHER_MAINDIALOG_SERVER_PREFIX_WEST");
     QVERIFY2(ui->statusTexts[0]->text().contains(prefix + " " + translated(west->messageKey())),
              qPrintable(ui->statusTexts[0]->text()));
-    QVERIFY(m_log->messages(Logging::Warn).filter("DNS lookup failed: ").size() >= 1);
+    QVERIFY(m_log->messages(Logging::Warn).filter("DNS lookup failed: ").isEmpty());
 }
 
 void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
