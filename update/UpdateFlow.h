@@ -101,7 +101,8 @@ public:
         // xdelta3 for the FileUpdater: its default when empty.
         QString patchProgram;
         int maxParallelDownloads = 50;
-        // Detached start of the launcher's installer: QProcess::startDetached in the program's folder when empty.
+        // Detached start of the launcher's installer: Platform::StartDetachedVerbatim in the program's folder
+        // when empty (the "/D=" argument must reach an NSIS installer unquoted).
         ProgramStarter startProgram;
     };
 
