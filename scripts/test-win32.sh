@@ -38,7 +38,7 @@ for file in "$root"/platform/*.cpp; do
         sources+=("$file")
     fi
 done
-flags=(-std=c++17 -O1 -Wall -Wextra -Wpedantic -DUNICODE -D_UNICODE -I"$root" -I"$root/tests/win")
+flags=(-std=c++17 -O0 -Wall -Wextra -Wpedantic -DUNICODE -D_UNICODE -I"$root" -I"$root/tests/win")
 # Two files at a time; each object is named after its source path below the root (platform_win_X.cpp.o).
 printf '%s\0' "${sources[@]}" | xargs -0 -P2 -I{} sh -c \
     'source="$1"; object="$2/obj/$(echo "${source#"$3"/}" | tr / _).o"; shift 3; exec "$@" -c "$source" -o "$object"' \

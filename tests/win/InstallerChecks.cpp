@@ -8,6 +8,7 @@
 #include "platform/RegistryKey.h"
 
 #include <knownfolders.h>
+#include <shellapi.h>
 #include <objbase.h>
 #include <shlobj.h>
 
@@ -17,7 +18,7 @@ const std::string UninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\
 const wchar_t* const InstalledFiles[] = {L"VardenLauncher.exe", L"varden-update.exe", L"varden-publish.exe",
                                          L"xdelta3.exe",        L"uninstall.exe",     L"vardenlauncher_en.qm"};
 
-bool exists(const std::filesystem::path& path)
+bool present(const std::filesystem::path& path)
 {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -60,7 +61,7 @@ std::string uninstallValue(const std::string& name)
 void checkLauncherFolder(const std::filesystem::path& launcher, const std::string& version)
 {
     for (const wchar_t* name : InstalledFiles) {
-        if (!exists(launcher / name))
+        if (!present(launcher / name))
             WinTest::fail(__FILE__, __LINE__, "missing " + WinTest::utf8Of(launcher / name));
     }
     CHECK_EQ(WinTest::readFile(launcher / L"version.txt"), "installer-win32-full-" + version + ".0");
@@ -86,12 +87,12 @@ void checkInstall(const std::vector<std::string>& arguments)
     CHECK_EQ(exitCode, 0ul);
 
     checkLauncherFolder(pathOf(folder) / L"launcher", version);
-    CHECK(exists(startMenuFolder() / L"Varden Online.lnk"));
+    CHECK(present(startMenuFolder() / L"Varden Online.lnk"));
     CHECK_EQ(uninstallValue("DisplayVersion"), version);
     CHECK_EQ(uninstallValue("InstallLocation"), folder);
     CHECK(uninstallValue("UninstallString").find(folder + "\\launcher\\uninstall.exe") != std::string::npos);
     // The folder the installer offers by default stays untouched when "/D=" names another.
-    CHECK(!exists(pathOf(Platform::localAppDataFolder()) / L"Varden Online"));
+    CHECK(!present(pathOf(Platform::localAppDataFolder()) / L"Varden Online"));
 
     // The game the launcher installs beside itself belongs to the player, not to the installer.
     std::filesystem::create_directories(pathOf(folder) / L"VardenOnline");
@@ -101,8 +102,8 @@ void checkInstall(const std::vector<std::string>& arguments)
 void checkUninstalled(const std::vector<std::string>& arguments)
 {
     const std::filesystem::path folder = pathOf(arguments.at(0));
-    CHECK(!exists(folder / L"launcher"));
-    CHECK(!exists(startMenuFolder()));
+    CHECK(!present(folder / L"launcher"));
+    CHECK(!present(startMenuFolder()));
     Platform::RegistryKey key;
     CHECK(key.open(UninstallKey, Platform::RegistryKey::Access::Read) == Platform::RegistryKey::OpenResult::NotFound);
     CHECK_EQ(readFile(folder / L"VardenOnline" / L"version.txt"), std::string("vardenonline-win32-full-1.0.0.0"));

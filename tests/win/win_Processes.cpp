@@ -5,7 +5,6 @@
 #include "WinTest.h"
 #include "WinTestSupport.h"
 
-#include "platform/ChildLifetime.h"
 #include "platform/ConsoleEncoding.h"
 #include "platform/DetachedStart.h"
 #include "platform/GameProcess.h"
@@ -78,22 +77,23 @@ WIN_TEST(detachedStartOfAMissingProgramFails)
     CHECK(error.find("C:/no such folder/installer.exe") != std::string::npos);
 }
 
-WIN_TEST(startedChildJoinsTheLaunchersJob)
+// A helper program tied to the launcher ends with it: a process binds a sleeping child and ends, and the
+// child is killed when the job closes with its last handle.
+WIN_TEST(boundChildEndsWithItsStarter)
 {
-    std::int64_t processId = 0;
+    const std::string record = WinTest::utf8Of(WinTest::scratchFolder() / L"sleeper.txt");
+    std::int64_t starter = 0;
     std::string error;
-    CHECK(Platform::startDetachedVerbatim(WinTest::ownExecutable(), {"--sleep"}, "", processId, error));
-    CHECK(Platform::bindStartedChild(processId, error));
-    HANDLE child = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
-                               static_cast<DWORD>(processId));
-    CHECK(child != nullptr);
-    if (!child)
+    CHECK(Platform::startDetachedVerbatim(WinTest::ownExecutable(), {"--bind-sleeper", record}, "", starter, error));
+    unsigned long exitCode = 1;
+    CHECK(WinTest::waitForProcess(starter, 30000, exitCode));
+    CHECK_EQ(exitCode, 0ul);
+    const std::string sleeper = WinTest::readFile(WinTest::pathOf(record));
+    CHECK(!sleeper.empty());
+    if (sleeper.empty())
         return;
-    BOOL inJob = FALSE;
-    CHECK(IsProcessInJob(child, nullptr, &inJob) && inJob);
-    TerminateProcess(child, 0);
-    WaitForSingleObject(child, 10000);
-    CloseHandle(child);
+    // The sleeper would wait a minute on its own.
+    CHECK(WinTest::waitForProcess(std::stoll(sleeper), 20000, exitCode));
 }
 
 WIN_TEST(tasklistCheckAnswersWithoutAMatch)

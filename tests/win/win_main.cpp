@@ -1,7 +1,9 @@
 // The Win32 platform tests (see WinTest.h). Without arguments every registered test runs. The other modes
 // serve the tests and scripts/test-win32.sh:
-//   --record-command-line FILE          writes this process's raw command line and current folder to FILE
-//   --sleep                             waits a minute (a child process to tie to a job), then ends
+//   --record-command-line FILE ...      writes this process's raw command line and current folder to FILE
+//   --sleep                             waits a minute, then ends
+//   --bind-sleeper FILE                 starts a --sleep child, ties it to this process's job of helper
+//                                       programs (ChildLifetime.h), writes its process id to FILE and ends
 //   --check-install INSTALLER FOLDER VERSION
 //                                       installs silently into FOLDER through the launcher's verbatim start
 //                                       and checks what the installer left there
@@ -10,6 +12,9 @@
 #include "InstallerChecks.h"
 #include "WinTest.h"
 #include "WinTestSupport.h"
+
+#include "platform/ChildLifetime.h"
+#include "platform/DetachedStart.h"
 
 #include <shellapi.h>
 
@@ -39,6 +44,18 @@ int recordCommandLine(const std::string& file)
     const std::string text = Platform::Win::toUtf8(GetCommandLineW()) + "\n" +
                              Platform::Win::toUtf8(std::wstring(folder, length)) + "\n";
     return WinTest::writeFile(WinTest::pathOf(file), text) ? 0 : 3;
+}
+
+int bindSleeper(const std::string& file)
+{
+    std::int64_t processId = 0;
+    std::string error;
+    if (!Platform::startDetachedVerbatim(WinTest::ownExecutable(), {"--sleep"}, "", processId, error))
+        return 2;
+    const bool bound = Platform::bindStartedChild(processId, error);
+    if (!WinTest::writeFile(WinTest::pathOf(file), std::to_string(processId)))
+        return 3;
+    return bound ? 0 : 4;
 }
 
 int finish(int failed, int total)
@@ -87,12 +104,15 @@ int main()
 {
     const std::vector<std::string> args = arguments();
     const std::string mode = args.size() > 1 ? args[1] : std::string();
-    if (mode == "--record-command-line" && args.size() == 3)
+    // What follows the file belongs to the recorded command line, however the C runtime splits it.
+    if (mode == "--record-command-line" && args.size() >= 3)
         return recordCommandLine(args[2]);
     if (mode == "--sleep") {
         Sleep(60000);
         return 0;
     }
+    if (mode == "--bind-sleeper" && args.size() == 3)
+        return bindSleeper(args[2]);
     if (mode == "--check-install" && args.size() == 5)
         return runOne("install", WinTest::checkInstall, {args[2], args[3], args[4]});
     if (mode == "--check-uninstalled" && args.size() == 3)
