@@ -24,7 +24,7 @@ fail() {
 }
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
-[ -n "$version" ] && [ -f "$build/VardenLauncher.rc" ] || fail "configure and build the project first (scripts/build.sh)"
+[ -n "$version" ] && [ -f "$build/VardenLauncher.rc" ] || fail "build the project first (scripts/build.sh)"
 command -v "$compiler" >/dev/null || fail "$compiler not found (Debian package g++-mingw-w64-x86-64)"
 
 # ------------------------------------------------------------------------------------------------ build
@@ -51,7 +51,7 @@ done
     || fail "linking win_platform_tests.exe failed"
 
 standin="$out/obj/tests_win_standin_main.cpp.o"
-"$windres" -i "$build/VardenLauncher.rc" -o "$out/obj/VardenLauncher.res.o" || fail "windres failed on VardenLauncher.rc"
+"$windres" -i "$build/VardenLauncher.rc" -o "$out/obj/VardenLauncher.res.o" || fail "windres failed on the .rc"
 "$compiler" -static -o "$out/stage/VardenLauncher.exe" "$standin" "$out/obj/VardenLauncher.res.o"
 "$compiler" -static -o "$out/stage/varden-update.exe" "$standin"
 cp "$out/stage/varden-update.exe" "$out/stage/varden-publish.exe"
@@ -59,11 +59,29 @@ cp "$out/stage/varden-update.exe" "$out/stage/xdelta3.exe"
 qm_files=("$build"/bin/vardenlauncher_*.qm)
 [ ${#qm_files[@]} -gt 0 ] || fail "no translations in $build/bin (build the project first)"
 cp "${qm_files[@]}" "$out/stage/"
+# Signed with a throwaway certificate, as a release is signed with the studio's (scripts/sign-windows.sh).
+signing="$out/signing"
+mkdir -p "$signing"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$signing/key.pem" -out "$signing/certificate.pem" -days 2 \
+    -subj "/O=Quillmark/CN=Quillmark test signing" -addext "extendedKeyUsage=codeSigning" 2>/dev/null
+echo "throwaway" >"$signing/password.txt"
+openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/certificate.pem" -out "$signing/signing.p12" \
+    -passout "file:$signing/password.txt"
+export VARDEN_SIGN_PKCS12="$signing/signing.p12" VARDEN_SIGN_PASSWORD_FILE="$signing/password.txt"
 installer="$out/VardenOnlineSetup-$version.exe"
 cmake -DSTAGE_DIR="$out/stage" -DVERSION="$version" -DOUTPUT="$installer" -DWORK_DIR="$out/nsis" \
-    -P "$root/packaging/windows/BuildInstaller.cmake" >/dev/null || fail "building the installer failed"
+    -DSIGN_COMMAND="$root/scripts/sign-windows.sh" -P "$root/packaging/windows/BuildInstaller.cmake" >/dev/null ||
+    fail "building the installer failed"
+signed() {
+    osslsigncode verify -CAfile "$signing/certificate.pem" -in "$1" >/dev/null 2>&1 || fail "$1 is not signed"
+}
+signed "$installer"
+signed "$out/stage/VardenLauncher.exe"
+
+echo "test-win32: built the tests, the stand-ins and $(basename "$installer") in $SECONDS s"
 
 # --------------------------------------------------------------------------------------------- run
+started=$SECONDS
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -x "$wine" ] || ! { [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1; } ||
     ! "$wine" cmd /c exit 0 >/dev/null 2>&1; then
@@ -71,14 +89,22 @@ if [ ! -x "$wine" ] || ! { [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -
     exit 0
 fi
 
+echo "test-win32: wine ready in $((SECONDS - started)) s"
+started=$SECONDS
+
+# A fresh install, then one over it as the launcher's self-update runs it ("/D=" with a trailing "\").
 target='C:\some folder\with space'
+rm -rf "$WINEPREFIX/drive_c/some folder"
 status=0
 "$wine" "$out/win_platform_tests.exe" </dev/null | cat || status=1
 "$wine" "$out/win_platform_tests.exe" --check-install "$installer" "$target" "$version" </dev/null | cat || status=1
+"$wine" "$out/win_platform_tests.exe" --check-install "$installer" "$target\\" "$version" </dev/null | cat || status=1
+signed "$WINEPREFIX/drive_c/some folder/with space/launcher/VardenLauncher.exe"
+signed "$WINEPREFIX/drive_c/some folder/with space/launcher/uninstall.exe"
 "$wine" "$WINEPREFIX/drive_c/some folder/with space/launcher/uninstall.exe" /S </dev/null || status=1
 # The uninstaller goes on in a copy of itself: wait until every program of the prefix has ended.
 "$wineserver" -w
 "$wine" "$out/win_platform_tests.exe" --check-uninstalled "$target" </dev/null | cat || status=1
 "$wineserver" -w
 [ $status -eq 0 ] || fail "some Win32 tests failed (see above)"
-echo "test-win32: Win32 platform tests, silent install and uninstall under wine passed"
+echo "test-win32: Win32 platform tests, silent install and uninstall under wine passed in $((SECONDS - started)) s"

@@ -1,9 +1,12 @@
 # Builds the Windows installer from a staged launcher folder (cmake -P, so that CMake targets on Windows and
 # the Linux test script share it):
 #   cmake -DSTAGE_DIR=<folder> -DVERSION=1.2.3 -DOUTPUT=<installer.exe> [-DMAKENSIS=<makensis>]
-#         [-DWORK_DIR=<folder for the generated lists>] -P BuildInstaller.cmake
+#         [-DWORK_DIR=<folder for the generated lists>] [-DSIGN_COMMAND=<program>] -P BuildInstaller.cmake
 # Every file below STAGE_DIR (executables, Qt's libraries and plugins from windeployqt, translations,
 # xdelta3.exe) is installed into the launcher folder, and the uninstaller removes exactly those files.
+# SIGN_COMMAND (e.g. scripts/sign-windows.sh) signs one executable in place, named by its argument: with it,
+# the launcher's programs in the stage are signed before they are packed, and the installer and its
+# uninstaller as makensis writes them.
 cmake_minimum_required(VERSION 3.16)
 
 foreach(required STAGE_DIR VERSION OUTPUT)
@@ -76,6 +79,19 @@ foreach(folder ${folders})
     string(APPEND uninstall_list "RMDir \"$INSTDIR\\${target}\"\n")
 endforeach()
 
+set(sign_define)
+if(SIGN_COMMAND)
+    foreach(program VardenLauncher.exe varden-update.exe varden-publish.exe xdelta3.exe)
+        if(EXISTS "${STAGE_DIR}/${program}")
+            execute_process(COMMAND "${SIGN_COMMAND}" "${STAGE_DIR}/${program}" RESULT_VARIABLE result)
+            if(NOT result EQUAL 0)
+                message(FATAL_ERROR "BuildInstaller.cmake: signing ${program} failed (${result})")
+            endif()
+        endif()
+    endforeach()
+    set(sign_define "-DSIGN_COMMAND=${SIGN_COMMAND}")
+endif()
+
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/install-files.nsh" "${install_list}")
 file(WRITE "${WORK_DIR}/uninstall-files.nsh" "${uninstall_list}")
@@ -84,6 +100,7 @@ execute_process(
     COMMAND "${MAKENSIS}" -V2
             "-DVERSION=${VERSION}" "-DOUTFILE=${OUTPUT}" "-DICON=${icon}"
             "-DINSTALL_LIST=${WORK_DIR}/install-files.nsh" "-DUNINSTALL_LIST=${WORK_DIR}/uninstall-files.nsh"
+            ${sign_define}
             "${here}/installer.nsi"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

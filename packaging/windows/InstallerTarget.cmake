@@ -10,6 +10,8 @@ if(NOT MAKENSIS OR NOT WINDEPLOYQT)
     return()
 endif()
 
+set(VARDEN_SIGN_COMMAND "" CACHE FILEPATH
+    "Program that signs the executable named by its argument in place (e.g. a signtool or osslsigncode wrapper)")
 set(stage ${CMAKE_BINARY_DIR}/installer/stage)
 set(installer ${CMAKE_BINARY_DIR}/installer/VardenOnlineSetup-${PROJECT_VERSION}.exe)
 add_custom_target(windows_installer
@@ -18,7 +20,7 @@ add_custom_target(windows_installer
     COMMAND ${WINDEPLOYQT} $<IF:$<CONFIG:Debug>,--debug,--release> --no-compiler-runtime
             ${stage}/VardenLauncher.exe
     COMMAND ${CMAKE_COMMAND} -DSTAGE_DIR=${stage} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${installer}
-            -DMAKENSIS=${MAKENSIS} -DWORK_DIR=${CMAKE_BINARY_DIR}/installer
+            -DMAKENSIS=${MAKENSIS} -DWORK_DIR=${CMAKE_BINARY_DIR}/installer -DSIGN_COMMAND=${VARDEN_SIGN_COMMAND}
             -P ${CMAKE_CURRENT_LIST_DIR}/BuildInstaller.cmake
     COMMENT "Building the Windows installer"
     VERBATIM)

@@ -15,6 +15,8 @@
 ;   ICON            resources/VardenLauncher.ico
 ;   INSTALL_LIST    generated: File commands for every staged file
 ;   UNINSTALL_LIST  generated: Delete and RMDir commands for the same files and folders, deepest first
+;   SIGN_COMMAND    optional: a program that signs the executable named by its argument in place; it signs
+;                   the installer and the uninstaller written into it
 
 !macro RequireDefine NAME
   !ifndef ${NAME}
@@ -26,6 +28,11 @@
 !insertmacro RequireDefine ICON
 !insertmacro RequireDefine INSTALL_LIST
 !insertmacro RequireDefine UNINSTALL_LIST
+
+!ifdef SIGN_COMMAND
+  !finalize '"${SIGN_COMMAND}" "%1"' = 0
+  !uninstfinalize '"${SIGN_COMMAND}" "%1"' = 0
+!endif
 
 Unicode true
 Target amd64-unicode
@@ -42,6 +49,8 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\${PRODUCT}"
+; A later installer started by hand offers the folder of the existing installation.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 

@@ -26,16 +26,23 @@ void tst_PathKey::sameFile_data()
     QTest::addColumn<PathCase>("policy");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("case differs, Windows") << "Data/File.bin" << "data/file.bin" << PathCase::Insensitive << true;
-    QTest::newRow("case differs, Linux") << "Data/File.bin" << "data/file.bin" << PathCase::Sensitive << false;
-    QTest::newRow("equal, Linux") << "Data/File.bin" << "Data/File.bin" << PathCase::Sensitive << true;
-    QTest::newRow("other file, Windows") << "Data/File.bin" << "Data/File.bak" << PathCase::Insensitive << false;
-    QTest::newRow("umlauts, Windows") << "Ärger/Öl.TXT" << "ärger/öl.txt" << PathCase::Insensitive << true;
-    QTest::newRow("cyrillic, Windows") << "Карта/Мир.dat" << "КАРТА/мир.DAT" << PathCase::Insensitive << true;
+    QTest::newRow("case differs, Windows") << "Data/File.bin"
+                                           << "data/file.bin" << PathCase::Insensitive << true;
+    QTest::newRow("case differs, Linux") << "Data/File.bin"
+                                         << "data/file.bin" << PathCase::Sensitive << false;
+    QTest::newRow("equal, Linux") << "Data/File.bin"
+                                  << "Data/File.bin" << PathCase::Sensitive << true;
+    QTest::newRow("other file, Windows") << "Data/File.bin"
+                                         << "Data/File.bak" << PathCase::Insensitive << false;
+    QTest::newRow("umlauts, Windows") << "Ärger/Öl.TXT"
+                                      << "ärger/öl.txt" << PathCase::Insensitive << true;
+    QTest::newRow("cyrillic, Windows") << "Карта/Мир.dat"
+                                       << "КАРТА/мир.DAT" << PathCase::Insensitive << true;
     // NTFS maps letter to letter: "ß" is not "SS" there.
-    QTest::newRow("sharp s, Windows") << "Straße.txt" << "STRASSE.txt" << PathCase::Insensitive << false;
-    QTest::newRow("separators are not made equal")
-        << "Data/File.bin" << "Data\\File.bin" << PathCase::Insensitive << false;
+    QTest::newRow("sharp s, Windows") << "Straße.txt"
+                                      << "STRASSE.txt" << PathCase::Insensitive << false;
+    QTest::newRow("separators are not made equal") << "Data/File.bin"
+                                                   << "Data\\File.bin" << PathCase::Insensitive << false;
 }
 
 void tst_PathKey::sameFile()

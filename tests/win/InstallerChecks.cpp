@@ -76,11 +76,18 @@ namespace WinTest {
 void checkInstall(const std::vector<std::string>& arguments)
 {
     const std::string& installer = arguments.at(0);
-    const std::string& folder = arguments.at(1);
+    const std::string& target = arguments.at(1);
     const std::string& version = arguments.at(2);
+    // The launcher's self-update names the folder with a trailing "\"; NSIS drops it.
+    std::string folder = target;
+    while (folder.size() > 3 && folder.back() == '\\')
+        folder.pop_back();
+    const std::filesystem::path gameFile = pathOf(folder) / L"VardenOnline" / L"version.txt";
+    const std::string gameBefore = readFile(gameFile);
+
     std::int64_t processId = 0;
     std::string error;
-    CHECK(Platform::startDetachedVerbatim(installer, {"/S", "/D=" + folder}, "", processId, error));
+    CHECK(Platform::startDetachedVerbatim(installer, {"/S", "/D=" + target}, "", processId, error));
     CHECK_EQ(error, std::string());
     unsigned long exitCode = 1;
     CHECK(waitForProcess(processId, 120000, exitCode));
@@ -94,9 +101,12 @@ void checkInstall(const std::vector<std::string>& arguments)
     // The folder the installer offers by default stays untouched when "/D=" names another.
     CHECK(!present(pathOf(Platform::localAppDataFolder()) / L"Varden Online"));
 
-    // The game the launcher installs beside itself belongs to the player, not to the installer.
-    std::filesystem::create_directories(pathOf(folder) / L"VardenOnline");
-    CHECK(writeFile(pathOf(folder) / L"VardenOnline" / L"version.txt", "vardenonline-win32-full-1.0.0.0"));
+    // The game the launcher installs beside itself belongs to the player: an installer run over an
+    // installation (the launcher's self-update) leaves it as it was.
+    if (!gameBefore.empty())
+        CHECK_EQ(readFile(gameFile), gameBefore);
+    std::filesystem::create_directories(gameFile.parent_path());
+    CHECK(writeFile(gameFile, "vardenonline-win32-full-1.0.0.0"));
 }
 
 void checkUninstalled(const std::vector<std::string>& arguments)

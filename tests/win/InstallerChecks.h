@@ -10,7 +10,8 @@ namespace WinTest {
 
 // installer, target folder, version: starts the installer with "/S /D=<folder>" through the launcher's
 // verbatim detached start, waits for it and checks the launcher folder, its version, the Start-menu entry
-// and the uninstall entry; then leaves a stand-in of the player's game folder beside the launcher.
+// and the uninstall entry, and that a game folder beside the launcher stayed as it was; then leaves a
+// stand-in of the player's game folder there.
 void checkInstall(const std::vector<std::string>& arguments);
 
 // target folder: the launcher folder, the Start-menu entry and the uninstall entry are gone; the game

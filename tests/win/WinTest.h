@@ -37,8 +37,7 @@ inline std::string show(bool value)
 {
     return value ? "true" : "false";
 }
-template <typename Number>
-std::string show(Number value)
+template <typename Number> std::string show(Number value)
 {
     return std::to_string(value);
 }

@@ -79,8 +79,7 @@ std::string readFile(const std::filesystem::path& path)
 bool waitForProcess(std::int64_t processId, unsigned timeoutMs, unsigned long& exitCode)
 {
     exitCode = 0;
-    HANDLE process =
-        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
     if (!process)
         return GetLastError() == ERROR_INVALID_PARAMETER;
     const bool ended = WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;

@@ -58,8 +58,7 @@ WIN_TEST(detachedStartPassesTheCommandLineVerbatim)
     const std::vector<std::string> arguments = {"--record-command-line", record, "/D=C:\\some folder\\with space"};
     std::int64_t processId = 0;
     std::string error;
-    CHECK(Platform::startDetachedVerbatim(WinTest::utf8Of(copy), arguments, WinTest::utf8Of(folder), processId,
-                                          error));
+    CHECK(Platform::startDetachedVerbatim(WinTest::utf8Of(copy), arguments, WinTest::utf8Of(folder), processId, error));
     CHECK_EQ(error, std::string());
     unsigned long exitCode = 1;
     CHECK(WinTest::waitForProcess(processId, 30000, exitCode));

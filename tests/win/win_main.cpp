@@ -41,8 +41,8 @@ int recordCommandLine(const std::string& file)
 {
     wchar_t folder[MAX_PATH + 1] = {};
     const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
-    const std::string text = Platform::Win::toUtf8(GetCommandLineW()) + "\n" +
-                             Platform::Win::toUtf8(std::wstring(folder, length)) + "\n";
+    const std::string text =
+        Platform::Win::toUtf8(GetCommandLineW()) + "\n" + Platform::Win::toUtf8(std::wstring(folder, length)) + "\n";
     return WinTest::writeFile(WinTest::pathOf(file), text) ? 0 : 3;
 }
 
