@@ -3,9 +3,11 @@
 #   - build/win32/win_platform_tests.exe: the tests of tests/win against platform/win and the Qt-free parts
 #     of platform/ (a .cpp whose header of the same name includes no Qt);
 #   - stand-ins of the launcher's programs (the launcher's one carries its real icon and version resource),
-#     staged with the built translations and wrapped into the NSIS installer (packaging/windows);
+#     staged with the built translations and wrapped into the NSIS installer (packaging/windows), all
+#     signed with a throwaway certificate through scripts/sign-windows.sh;
 # then runs under wine, with the prefix in build/wine-prefix: the platform tests, a silent install into
-# "C:\some folder\with space" started by the launcher's own verbatim start, and a silent uninstall.
+# "C:\some folder\with space" started by the launcher's own verbatim start, a second one over it, and a
+# silent uninstall.
 # Needs the configured Linux build in build/ (version, the launcher's .rc, translations). When wine cannot
 # start at all, the wine part is skipped with one line; anything else that fails exits non-zero.
 set -euo pipefail
@@ -15,7 +17,7 @@ build="$root/build"
 out="$build/win32"
 compiler="${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}"
 windres="${MINGW_WINDRES:-x86_64-w64-mingw32-windres}"
-wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
+wine="${WINE64:-$(command -v wine64 || echo /usr/lib/wine/wine64)}"
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver64)"
 
 fail() {
@@ -73,10 +75,11 @@ cmake -DSTAGE_DIR="$out/stage" -DVERSION="$version" -DOUTPUT="$installer" -DWORK
     -DSIGN_COMMAND="$root/scripts/sign-windows.sh" -P "$root/packaging/windows/BuildInstaller.cmake" >/dev/null ||
     fail "building the installer failed"
 signed() {
-    osslsigncode verify -CAfile "$signing/certificate.pem" -in "$1" >/dev/null 2>&1 || fail "$1 is not signed"
+    osslsigncode verify -CAfile "$signing/certificate.pem" -in "$1" >/dev/null 2>&1 && return 0
+    echo "test-win32: $1 is not signed" >&2
+    return 1
 }
-signed "$installer"
-signed "$out/stage/VardenLauncher.exe"
+signed "$installer" && signed "$out/stage/VardenLauncher.exe" || fail "signing failed"
 
 echo "test-win32: built the tests, the stand-ins and $(basename "$installer") in $SECONDS s"
 
@@ -99,8 +102,8 @@ status=0
 "$wine" "$out/win_platform_tests.exe" </dev/null | cat || status=1
 "$wine" "$out/win_platform_tests.exe" --check-install "$installer" "$target" "$version" </dev/null | cat || status=1
 "$wine" "$out/win_platform_tests.exe" --check-install "$installer" "$target\\" "$version" </dev/null | cat || status=1
-signed "$WINEPREFIX/drive_c/some folder/with space/launcher/VardenLauncher.exe"
-signed "$WINEPREFIX/drive_c/some folder/with space/launcher/uninstall.exe"
+signed "$WINEPREFIX/drive_c/some folder/with space/launcher/VardenLauncher.exe" || status=1
+signed "$WINEPREFIX/drive_c/some folder/with space/launcher/uninstall.exe" || status=1
 "$wine" "$WINEPREFIX/drive_c/some folder/with space/launcher/uninstall.exe" /S </dev/null || status=1
 # The uninstaller goes on in a copy of itself: wait until every program of the prefix has ended.
 "$wineserver" -w
