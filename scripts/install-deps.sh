@@ -9,7 +9,8 @@ packages=(
     nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev zip unzip libsodium-dev
     xdelta3 bind9-dnsutils nginx openssl curl
     xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
-    g++-mingw-w64-x86-64
+    g++-mingw-w64-x86-64 wine64 nsis osslsigncode
+    dpkg-dev file desktop-file-utils appstream
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
     hyperfine
 )

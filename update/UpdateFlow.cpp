@@ -4,6 +4,7 @@
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
+#include "platform/VerbatimStart.h"
 #include "settings/LauncherPreferences.h"
 #include "update/Patcher.h"
 #include "update/ServerSelection.h"
@@ -11,7 +12,6 @@
 #include "util/FileHelpers.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ UpdateFlow::UpdateFlow(ServerSelection& selection, LauncherPreferences& preferen
         m_settings.rawArguments = QCoreApplication::arguments();
     if (!m_settings.startProgram) {
         m_settings.startProgram = [](const QString& program, const QStringList& arguments) {
-            return QProcess::startDetached(program, arguments, DirectoryOf(program));
+            return Platform::StartDetachedVerbatim(program, arguments, DirectoryOf(program));
         };
     }
     if (!m_settings.patchProgram.isEmpty())

@@ -110,7 +110,8 @@ public:
         int documentRetryBudgetMs = 15000;
         int networkRetryBaseMs = 2000;
         int networkRetryMaxMs = 60000;
-        // Detached start of the launcher's installer: QProcess::startDetached in the program's folder when empty.
+        // Detached start of the launcher's installer: Platform::StartDetachedVerbatim in the program's folder
+        // when empty (the "/D=" argument must reach an NSIS installer unquoted).
         ProgramStarter startProgram;
     };
 

@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
 #include "platform/FileSync.h"
+#include "platform/PathKey.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
@@ -15,9 +16,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace UpdateFlowTexts;
 
@@ -88,14 +91,18 @@ QSet<QString> UpdateFlow::collectOutdatedCandidates() const
     if (!QDir(gameFolder()).exists())
         return candidates;
     CollectFiles(QDir(gameFolder()), candidates);
+    // Names compare as the file system does: on Windows "Manifest.xml" is the kept "manifest.xml".
+    QSet<QString> kept;
     for (const char* name : kKeptEntries)
-        candidates.remove(QLatin1String(name));
+        kept.insert(Platform::pathKey(QLatin1String(name)));
     if (!m_gameFolderIsInstallation) {
         // What an interrupted pass of ours left is no one else's.
         for (const char* name : kWorkFiles)
-            candidates.remove(QLatin1String(name));
-        candidates.remove(QLatin1String(VersionFile));
+            kept.insert(Platform::pathKey(QLatin1String(name)));
+        kept.insert(Platform::pathKey(QLatin1String(VersionFile)));
     }
+    for (auto it = candidates.begin(); it != candidates.end();)
+        it = kept.contains(Platform::pathKey(*it)) ? candidates.erase(it) : std::next(it);
     return candidates;
 }
 
@@ -104,6 +111,11 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
     const Version& available = m_selection.game().availableVersion;
     const QString base = autoupdateBase();
     m_installedBytes = 0;
+    // A listed file keeps the file on disk whose name differs only in letter case where the file system
+    // does not tell them apart (Windows): deleting it would only make the update fetch it again.
+    QHash<QString, QStringList> candidatesByKey;
+    for (const QString& candidate : qAsConst(candidates))
+        candidatesByKey[Platform::pathKey(candidate)].append(candidate);
     QList<FileUpdater::FileInfo> files;
     for (auto it = m_fileMap.cbegin(); it != m_fileMap.cend(); ++it) {
         const QString& key = it.key();
@@ -121,8 +133,10 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
         files.append(info);
-        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path))
-            candidates.remove(path);
+        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path)) {
+            for (const QString& candidate : candidatesByKey.take(Platform::pathKey(path)))
+                candidates.remove(candidate);
+        }
         const QFileInfo file(info.paths.installedPath);
         m_installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }

@@ -81,6 +81,8 @@ void UpdateFlow::onInstallerDownloadComplete(FileDownloader* pFileDownloader)
     // Downloaded files carry no execute permission where the file system has one.
     QFile::setPermissions(installer, QFile::permissions(installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     m_preferences.StoreSteamFlag();
+    // NSIS reads the target folder only from an unquoted "/D=" that ends the command line: it stays the last
+    // (and only) argument, and the default starter passes it on verbatim.
     StartInstallerAndQuit(installer, {installerTargetArgument()});
 }
 

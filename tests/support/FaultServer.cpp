@@ -221,17 +221,23 @@ bool FaultServer::startHttps(const QSslCertificate& certificate, const QSslKey& 
     return listen(error);
 }
 
-bool FaultServer::listen(QString* error)
+bool FaultServer::resume(QString* error)
+{
+    return listen(error, m_lastPort);
+}
+
+bool FaultServer::listen(QString* error, quint16 port)
 {
     stop();
     m_server = new Listener([this](qintptr descriptor) { onNewConnection(descriptor); }, this);
-    if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+    if (!m_server->listen(QHostAddress::LocalHost, port)) {
         if (error)
             *error = QStringLiteral("FaultServer could not listen on 127.0.0.1: ") + m_server->errorString();
         delete m_server;
         m_server = nullptr;
         return false;
     }
+    m_lastPort = m_server->serverPort();
     return true;
 }
 

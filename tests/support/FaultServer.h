@@ -118,6 +118,8 @@ public:
     bool startHttps(const QSslCertificate& certificate, const QSslKey& key, QString* error);
     // Stop listening and close every connection (stalled ones included).
     void stop();
+    // Listen again on the port of the last start, after stop(): the server was away for a while.
+    bool resume(QString* error);
 
     quint16 port() const;
     // http(s)://127.0.0.1:<port><path>
@@ -146,7 +148,7 @@ private:
     struct Connection;
     struct Answer;
 
-    bool listen(QString* error);
+    bool listen(QString* error, quint16 port = 0);
     void onNewConnection(qintptr descriptor);
     void onReadyRead(Connection* connection);
     void onDisconnected(Connection* connection);
@@ -159,6 +161,7 @@ private:
 
     QTcpServer* m_server = nullptr;
     bool m_https = false;
+    quint16 m_lastPort = 0;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QHash<QString, QByteArray> m_files;

@@ -147,7 +147,8 @@ bool UpdateSession::prepare(int& exitCode, QString& error)
         !prepareFolder(error) || !selectEnvironment(exitCode, error))
         return false;
     m_network = std::make_unique<NetworkManager>();
-    m_network->init(40, 1);
+    // Eight plain managers: an http mirror gets as many transfers at once as the updater starts (6 per manager).
+    m_network->init(40, 8);
     m_view->onQuit = [this](int code) { finish(code == 0 ? ExitCodes::UpToDate : ExitCodes::Failed, "ended"); };
 
     UpdateFlow::Settings settings;
