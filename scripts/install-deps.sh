@@ -11,7 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
     g++-mingw-w64-x86-64
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
-    hyperfine
+    hyperfine rclone
 )
 
 missing=()
@@ -20,6 +20,12 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+
+# Node.js and npm run the local S3-compatible server of the release upload test; a Node.js installed
+# another way than from Debian is used as it is.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0

@@ -56,9 +56,9 @@ async function main() {
         writeLog(`begin ${request.method} ${request.url}`);
         response.on('finish', () => writeLog(`end ${request.method} ${request.url} ${response.statusCode}`));
     });
-    const stop = () => server.close(() => process.exit(0));
-    process.on('SIGTERM', stop);
-    process.on('SIGINT', stop);
+    // Nothing is kept after a stop: exit at once instead of waiting for idle keep-alive connections.
+    process.on('SIGTERM', () => process.exit(0));
+    process.on('SIGINT', () => process.exit(0));
     process.stdout.write(`port ${address.port}\n`);
 }
 
