@@ -94,10 +94,10 @@ parse_command_line() {
 
 check_input() {
     [ -d "$TREE" ] || fail "the tree $TREE is no folder"
-    [ -f "$TREE/manifest.xml" ] || fail "the tree $TREE has no manifest.xml: is it an update tree made by varden-publish?"
+    [ -f "$TREE/manifest.xml" ] || fail "the tree $TREE has no manifest.xml (is it an update tree of varden-publish?)"
     [[ "$TRANSFERS" =~ ^[1-9][0-9]*$ ]] || fail "--transfers needs a positive number, not '$TRANSFERS'"
     [[ "$DESTINATION" =~ ^[a-z0-9][a-z0-9.-]*[a-z0-9](/.*)?$ ]] ||
-        fail "the destination '$DESTINATION' is no BUCKET[/PREFIX] (bucket names are lower-case letters, digits, '.' and '-')"
+        fail "the destination '$DESTINATION' is no BUCKET[/PREFIX] (a bucket name has a-z, 0-9, '.' and '-')"
     [[ "$DESTINATION" != *//* ]] || fail "the destination '$DESTINATION' holds an empty folder name"
     [ -z "$ENDPOINT" ] || [[ "$ENDPOINT" =~ ^https?://[^/]+/?$ ]] ||
         fail "the endpoint '$ENDPOINT' is no http:// or https:// address of a host"
@@ -119,6 +119,9 @@ configure_rclone() {
     else
         export "RCLONE_CONFIG_${REMOTE_NAME}_PROVIDER=AWS"
     fi
+    # --checksum: an object is the same when its size and MD5 are (a new publish gives files new times);
+    # --fast-list: the destination is listed in one recursive listing (fewer requests; some S3-compatible
+    # servers leave folders out of listings by folder); the bucket must exist already.
     RCLONE=(rclone --config "" --checksum --fast-list --s3-no-check-bucket --transfers "$TRANSFERS")
     [ "$VERBOSE" -eq 0 ] || RCLONE+=(-v)
     # rclone 1.60 cannot create its S3 client while AWS_CA_BUNDLE is set; it takes the file as --ca-cert.
@@ -132,8 +135,8 @@ configure_rclone() {
 # Copies manifest.xml (and its .sig) aside, so that phase 3 uploads the manifest of the tree the upload
 # started with. Both are read again to make sure no publish replaced them in between.
 snapshot_manifest() {
-    local attempt
-    for attempt in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         rm -f "$SNAPSHOT"/manifest.xml*
         cp "$TREE/manifest.xml" "$SNAPSHOT/manifest.xml"
         [ ! -f "$TREE/manifest.xml.sig" ] || cp "$TREE/manifest.xml.sig" "$SNAPSHOT/manifest.xml.sig"

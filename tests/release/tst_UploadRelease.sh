@@ -31,7 +31,8 @@ fail() {
 }
 
 install_s3rver() {
-    command -v node >/dev/null && command -v npm >/dev/null || fail "node and npm are missing (scripts/install-deps.sh)"
+    command -v node >/dev/null || fail "node is missing (scripts/install-deps.sh)"
+    command -v npm >/dev/null || fail "npm is missing (scripts/install-deps.sh)"
     command -v rclone >/dev/null || fail "rclone is missing (scripts/install-deps.sh)"
     [ -f "$NPM_PREFIX/node_modules/s3rver/package.json" ] && return 0
     if ! npm install --prefix "$NPM_PREFIX" --no-audit --no-fund --fetch-retries=1 --fetch-timeout=30000 \
@@ -71,7 +72,8 @@ make_version() {
 # Publishes versions into the tree and writes a stand-in signature beside every document, as the publisher
 # will (a document's signature changes with it).
 publish() {
-    "$BIN_DIR/varden-publish" --out "$WORK/tree" "$@" >"$WORK/publish.log" 2>&1 || fail "varden-publish: $(cat "$WORK/publish.log")"
+    "$BIN_DIR/varden-publish" --out "$WORK/tree" "$@" >"$WORK/publish.log" 2>&1 ||
+        fail "varden-publish: $(cat "$WORK/publish.log")"
     local document
     while IFS= read -r document; do
         echo "test signature of $(md5sum <"$document")" >"$document.sig"
@@ -79,7 +81,7 @@ publish() {
 }
 
 upload() {
-    AWS_ACCESS_KEY_ID=S3RVER AWS_SECRET_ACCESS_KEY=S3RVER "$UPLOAD" --endpoint "$ENDPOINT" "$@" \
+    AWS_ACCESS_KEY_ID=S3RVER AWS_SECRET_ACCESS_KEY=S3RVER "$UPLOAD" --endpoint "$ENDPOINT" \
         "$WORK/tree" "$BUCKET/$PREFIX" >"$WORK/upload.log" 2>&1 || fail "upload-release.sh: $(cat "$WORK/upload.log")"
 }
 
@@ -119,10 +121,15 @@ check_headers() {
         >"$WORK/heads"
     awk -F'|' -v base="$BASE" '
         { key = substr($2, length(base) + 1) }
+        { cache = key ~ /\.(xml|sig)$/ ? "public, max-age=300" : "public, max-age=31536000, immutable" }
         key ~ /^manifest\.xml(\.sig)?$/ { cache = "public, no-cache" }
-        key !~ /^manifest\.xml(\.sig)?$/ { cache = key ~ /\.(xml|sig)$/ ? "public, max-age=300" : "public, max-age=31536000, immutable" }
-        { type = key ~ /\.xml$/ ? "application/xml" : key ~ /\.sig$/ ? "text/plain" : key ~ /\.zip$/ ? "application/zip" : $4 }
-        $1 != 200 || $3 != cache || $4 != type { print "  " key ": HTTP " $1 ", Cache-Control " $3 ", Content-Type " $4; bad = 1 }
+        { type = key ~ /\.zip$/ ? "application/zip" : $4 }
+        key ~ /\.xml$/ { type = "application/xml" }
+        key ~ /\.sig$/ { type = "text/plain" }
+        $1 != 200 || $3 != cache || $4 != type {
+            print "  " key ": HTTP " $1 ", Cache-Control " $3 ", Content-Type " $4
+            bad = 1
+        }
         END { exit bad }
     ' "$WORK/heads" >"$WORK/bad-heads" || fail "headers differ:
 $(head -n 20 "$WORK/bad-heads")"
@@ -194,7 +201,7 @@ second_release() {
     touch "$WORK/upload-finished"
     wait "$READER_PID"
     READER_PID=""
-    printf 'archives 2.0.0.0\ndocuments 2.0.0.0\nmanifest-signature 2.0.0.0\n' | diff -u - "$WORK/hook.log" >/dev/null ||
+    printf '%s 2.0.0.0\n' archives documents manifest-signature | diff -u - "$WORK/hook.log" >/dev/null ||
         fail "at the phase boundaries the store offered: $(cat "$WORK/hook.log")"
     ! grep -v -x -e 2.0.0.0 -e 3.0.0.0 "$WORK/reads.log" || fail "a read during the upload found the lines above"
     check_upload_order "$WORK/expected-puts"
