@@ -12,7 +12,7 @@ packages=(
     g++-mingw-w64-x86-64 wine64 nsis osslsigncode
     dpkg-dev file desktop-file-utils appstream
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
-    hyperfine
+    hyperfine rclone
 )
 
 missing=()
@@ -21,6 +21,12 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+
+# Node.js and npm run the local S3-compatible server of the release upload test; a Node.js installed
+# another way than from Debian is used as it is.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
