@@ -4,6 +4,7 @@
 #include "net/FileDownloader.h"
 
 #include "log/Logger.h"
+#include "net/ConnectionSlots.h"
 #include "net/TransferRules.h"
 #include "net/TransferTexts.h"
 #include "net/UserAgent.h"
@@ -319,10 +320,26 @@ void FileDownloader::failAttempt(const Failure& failure)
     LOG_DEBUG() << QStringLiteral("%1 retrying download in %2 ms!").arg(m_localFilePath).arg(delayMs);
     StopTransfer();
     const quint64 generation = m_generation;
-    m_policy.runLater(delayMs, this, [this, generation] {
-        if (generation == m_generation)
-            startAttempt();
-    });
+    const quint64 retry = ++m_retryToken;
+    auto retryNow = [this, generation, retry] {
+        if (generation != m_generation || retry != m_retryToken)
+            return;
+        ++m_retryToken; // the other way of starting this retry does nothing now
+        disconnect(m_wakeConnection);
+        startAttempt();
+    };
+    m_policy.runLater(delayMs, this, retryNow);
+    // Once another transfer hears from the same server again (the outage is over), waiting out the rest of
+    // the back-off only loses time. A server that asked for a pause (Retry-After) gets it.
+    if (m_networkManager && failure.retryAfterMs < 0) {
+        const QString origin = ConnectionSlots::originOf(m_requestUrl);
+        disconnect(m_wakeConnection);
+        m_wakeConnection = connect(m_networkManager, &NetworkManager::originAnswered, this,
+                                   [origin, retryNow](const QString& answered) {
+                                       if (answered == origin)
+                                           retryNow();
+                                   });
+    }
 }
 
 bool FileDownloader::retryAllowed(const Failure& failure, int* delayMs)

@@ -227,6 +227,9 @@ private:
     int m_redirectCount = 0;
     int m_attemptCount = 0;
     quint64 m_generation = 0;
+    // Identifies the retry waiting out its back-off; the timer and an earlier wake-up start it at most once.
+    quint64 m_retryToken = 0;
+    QMetaObject::Connection m_wakeConnection;
     quint64 m_slotTicket = 0;
     bool m_downloading = false;
     bool m_finished = false;

@@ -100,6 +100,8 @@ void FileDownloader::onMetaData()
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         return;
+    if (m_networkManager && status.toInt() < 500)
+        m_networkManager->noteOriginAnswered(m_requestUrl);
     // A kept-alive connection has no handshake of its own: its certificate is checked here.
     if (m_tlsChecks && !m_certificateChecked) {
         m_certificateChecked = true;

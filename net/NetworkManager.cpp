@@ -2,6 +2,7 @@
 
 #include "log/Logger.h"
 #include "net/ConnectionSlots.h"
+#include "net/ConnectionSlots.h"
 #include "net/TransferTexts.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,11 @@ NetworkManager::~NetworkManager() = default;
 QUrl NetworkManager::defaultCdnInfoUrl()
 {
     return QUrl(QStringLiteral("https://cdninfo.vardenonline.com/info/json"));
+}
+
+void NetworkManager::noteOriginAnswered(const QUrl& url)
+{
+    emit originAnswered(ConnectionSlots::originOf(url));
 }
 
 void NetworkManager::init(int secureCount, int plainCount)

@@ -70,8 +70,13 @@ public:
     int requestsInFlight(QNetworkAccessManager* manager, const QUrl& url) const;
     int requestsWaiting(QNetworkAccessManager* manager, const QUrl& url) const;
 
+    // A transfer got an answer (any HTTP status) from the origin ("scheme://host:port") of url: transfers
+    // waiting out a back-off for that origin may try again at once.
+    void noteOriginAnswered(const QUrl& url);
+
 signals:
     void onCDNInfoFinished(QString sCDNServerInfo);
+    void originAnswered(QString origin);
     void tlsErrorsReported(QString descriptions);
 
 private slots:

@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "net/FileDownloader.h"
 #include "net/StatusDisplay.h"
+#include "platform/ConsoleOutput.h"
 #include "platform/NslookupOutput.h"
 #include "util/FileHelpers.h"
 
@@ -165,7 +166,7 @@ QString StatusServerCheck::dnsFailureOutput()
         return QString();
     const QByteArray output =
         m_settings.mergedDnsOutput ? m_dnsProcess->readAllStandardOutput() : m_dnsProcess->readAllStandardError();
-    return QString::fromLocal8Bit(output);
+    return Platform::decodeConsoleOutput(output);
 }
 
 void StatusServerCheck::onDnsLookupFinished(int, QProcess::ExitStatus)

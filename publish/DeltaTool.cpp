@@ -1,5 +1,7 @@
 #include "publish/DeltaTool.h"
 
+#include "platform/ConsoleOutput.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +21,7 @@ const int MaxReportedLines = 8;
 QString reasonOf(const QByteArray& output)
 {
     static const QRegularExpression progress(QStringLiteral("^xdelta3: \\d+: in "));
-    QStringList lines = QString::fromLocal8Bit(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = Platform::decodeConsoleOutput(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.erase(
         std::remove_if(lines.begin(), lines.end(), [](const QString& line) { return progress.match(line).hasMatch(); }),
         lines.end());

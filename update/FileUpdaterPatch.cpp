@@ -4,6 +4,7 @@
 
 #include "log/Logger.h"
 #include "platform/ChildProcess.h"
+#include "platform/ConsoleOutput.h"
 #include "update/ReleaseSignature.h"
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
@@ -77,7 +78,7 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     XdeltaProgress progressReader;
     QString lastOutput;
     auto readProgress = [&] {
-        const QString output = QString::fromLocal8Bit(xdelta.readAll());
+        const QString output = Platform::decodeConsoleOutput(xdelta.readAll());
         if (output.isEmpty())
             return;
         lastOutput = output;

@@ -22,6 +22,7 @@ private slots:
     void cutTransferResumes_data();
     void cutTransferResumes();
     void refusedConnectionsBackOffWithinBudget();
+    void serverAnsweringAgainEndsTheWait();
     void honoursRetryAfter_data();
     void honoursRetryAfter();
     void stallsAreFailures_data();
@@ -228,6 +229,37 @@ void tst_FileDownloaderRetries::refusedConnectionsBackOffWithinBudget()
     QCOMPARE(recorder.causes.value(0), FileDownloader::FailureCause::Network);
     QCOMPARE(time.delays, (QList<int>{100, 200, 400, 800, 1000, 1000, 1000}));
     QCOMPARE(downloader.attemptCount(), 8);
+}
+
+// After an outage the first answer from the server wakes the transfers that wait out a back-off for it: a
+// ten-second outage costs about ten seconds, not the rest of everybody's back-off.
+void tst_FileDownloaderRetries::serverAnsweringAgainEndsTheWait()
+{
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    server.setFile("/a.zip", randomBytes(5000, 1));
+    server.setFile("/b.zip", randomBytes(5000, 2));
+    server.addBehaviour("/a.zip", FaultServer::Behaviour::withStatus(503), 1);
+
+    // The back-off timer of the first transfer never fires: only the wake-up can start its retry.
+    bool scheduled = false;
+    TransferPolicy waitForever = FileDownloader::defaultPolicy();
+    waitForever.schedule = [&scheduled](int, QObject*, std::function<void()>) { scheduled = true; };
+    FileDownloader first(&m_network, QByteArray(), server.url("/a.zip"), target("a.zip"), 20);
+    first.setPolicy(waitForever);
+    DownloadRecorder firstRecorder(first);
+    first.Download();
+    QTRY_VERIFY(scheduled);
+    QCOMPARE(firstRecorder.finals(), 0);
+
+    FileDownloader second(&m_network, QByteArray(), server.url("/b.zip"), target("b.zip"), 20);
+    DownloadRecorder secondRecorder(second);
+    second.Download();
+    QVERIFY(secondRecorder.waitForFinal());
+    QVERIFY(firstRecorder.waitForFinal());
+    QCOMPARE(firstRecorder.downloaded, 1);
+    QCOMPARE(server.requestCount("/a.zip"), 2);
 }
 
 void tst_FileDownloaderRetries::honoursRetryAfter_data()
