@@ -63,7 +63,6 @@ FileDownloader::~FileDownloader()
     if (QNetworkReply* reply = takeReply(true))
         reply->deleteLater();
     releaseSlotTicket();
-    delete m_file;
 }
 
 void FileDownloader::setDefaultPolicy(const TransferPolicy& policy)
@@ -221,8 +220,7 @@ void FileDownloader::applySessionTicket(QSslConfiguration& configuration)
 
 bool FileDownloader::openLocalFile()
 {
-    delete m_file;
-    m_file = new QFile(m_localFilePath);
+    m_file = std::make_unique<QFile>(m_localFilePath);
     // A partial file longer than the expected size cannot be the start of it.
     if (m_expectedSize > 0 && m_file->exists() && m_file->size() > m_expectedSize)
         m_file->remove();
@@ -235,8 +233,7 @@ bool FileDownloader::openLocalFile()
     }
     if (m_file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    delete m_file;
-    m_file = nullptr;
+    m_file.reset();
     return false;
 }
 
@@ -499,8 +496,7 @@ void FileDownloader::closeFile()
     if (!m_file)
         return;
     m_file->close();
-    delete m_file;
-    m_file = nullptr;
+    m_file.reset();
 }
 
 QString FileDownloader::lastUrlSections() const

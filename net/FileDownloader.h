@@ -45,6 +45,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include "net/NetworkManager.h"
 
@@ -213,7 +214,7 @@ private:
     QString m_localFilePath;
     QNetworkRequest m_request;
     QPointer<QNetworkReply> m_reply;
-    QFile* m_file = nullptr;
+    std::unique_ptr<QFile> m_file;
     qint64 m_resumeOffset = 0;
     qint64 m_bytesPerSecond = 0;
     bool m_tlsChecks = false;

@@ -175,8 +175,6 @@ public:
     // The autoupdate base in use (the environment's, or with credentials after a password).
     QString autoupdateBase() const;
     QString gameFolder() const;
-    FileUpdater& fileUpdater() { return *m_fileUpdater; }
-    Patcher& patcher() { return *m_patcher; }
     QTimer& updateCheckTimer() { return m_updateCheckTimer; }
     // After passFinished: true when the game folder now holds the available release, verified: version.txt
     // names it and every file of that release's own table of contents was checked or brought up to date.
@@ -331,6 +329,8 @@ private:
     // Set while the pass works from the table of contents of the available release (not a cached one).
     bool m_tocIsCurrent = false;
     Failure m_shortfallCause = Failure::Network;
+    // Why the manifest of the pass could not be downloaded (the pass then works from cached data).
+    Failure m_manifestFailure = Failure::Network;
     QString m_shortfallReason;
     QString m_pendingUpdate;
     QString m_verifyFolder;

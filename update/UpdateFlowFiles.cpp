@@ -262,8 +262,9 @@ bool UpdateFlow::releaseInstalled(Failure* cause, QString* reason) const
     if (!m_shortfallReason.isEmpty()) {
         why = m_shortfallReason;
     } else if (m_errorShown) {
+        // Only the cached release could be checked: the manifest did not come.
         why = QStringLiteral("the update server could not be reached: ") + m_errorText;
-        failure = Failure::Network;
+        failure = m_manifestFailure;
     } else if (!m_tocIsCurrent) {
         why = QStringLiteral("the table of contents of the available release was not used");
         failure = Failure::Network;

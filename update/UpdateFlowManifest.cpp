@@ -302,6 +302,7 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
         return;
     }
     const Failure failure = downloadFailure(eError);
+    m_manifestFailure = failure;
     m_errorText = ReplyErrorText(pReply);
     m_errorShown = true;
     m_view.setManifestDownloadFailed(true);

@@ -222,15 +222,11 @@ void TerminalUpdateView::showStatusPage(const UpdateText& text)
 
 void TerminalUpdateView::showStatusPageWithDownloadLink(const UpdateText& text)
 {
-    if (text.key == QLatin1String(KeyCouldNotVerifyIdentity))
-        m_certificateRejected = true;
     setStatusText(text);
 }
 
 void TerminalUpdateView::setStatusText(const UpdateText& text)
 {
-    if (text.key == QLatin1String(KeyCouldNotVerifyIdentity))
-        m_certificateRejected = true;
     const QString shown = english(text).trimmed();
     if (shown.isEmpty() || shown == m_lastStatus)
         return;
@@ -352,8 +348,6 @@ void TerminalUpdateView::askPassword(const UpdateText&, const UpdateText& label,
     else
         line(english(label) +
              (answering ? QStringLiteral(" using ") + m_passwordSource : QStringLiteral(" none given")));
-    if (!answering)
-        m_passwordRefused = true;
     answer(answering, answering ? m_password : QString());
 }
 

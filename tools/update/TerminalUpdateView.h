@@ -31,8 +31,6 @@ public:
 
     // Told when the view saw something the exit code depends on.
     std::function<void(int exitCode)> onQuit;
-    bool certificateRejected() const { return m_certificateRejected; }
-    bool passwordRefused() const { return m_passwordRefused; }
 
     // Events of the run beyond the flow's.
     void reportStart(const QString& environment, const QString& base, const QString& gameDir, const QString& action);
@@ -85,8 +83,6 @@ private:
     QString m_passwordSource;
     QString m_password;
     bool m_passwordUsed = false;
-    bool m_passwordRefused = false;
-    bool m_certificateRejected = false;
     QTextStream m_out;
     bool m_barShown = false;
     UpdateProgress::Phase m_lastPhase = UpdateProgress::Phase::Idle;

@@ -202,12 +202,6 @@ void UpdateSession::start()
 
 void UpdateSession::onPassFinished()
 {
-    if (m_flow->errorShown()) {
-        // Only the cached release could be checked: the server was not reached.
-        const int code = m_view->certificateRejected() ? ExitCodes::Certificate : ExitCodes::Network;
-        finish(code, QStringLiteral("the update server could not be reached: ") + m_flow->errorText());
-        return;
-    }
     if (m_verifyDiffers) {
         finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
         return;
@@ -229,10 +223,7 @@ void UpdateSession::onPassFailed(int failure, const QString& message)
     const auto kind = UpdateFlow::Failure(failure);
     const char* name = QMetaEnum::fromType<UpdateFlow::Failure>().valueToKey(failure);
     m_view->reportFailure(QString::fromLatin1(name ? name : "Unknown"), message);
-    int code = exitCodeOf(kind);
-    if (kind == UpdateFlow::Failure::Network && m_view->certificateRejected())
-        code = ExitCodes::Certificate;
-    finish(code, message);
+    finish(exitCodeOf(kind), message);
 }
 
 void UpdateSession::onVerifyReport(const QStringList& missing, const QStringList& differing,
