@@ -2,6 +2,7 @@
 
 #include "PublishCommandLine.h"
 #include "publish/Publisher.h"
+#include "util/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,10 +17,6 @@ const int ExitPublishFailed = 1;
 const int ExitUsage = 2;
 const qint64 ProgressIntervalMs = 1000;
 
-QString mebibytes(qint64 bytes)
-{
-    return QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
-}
 
 // One line per phase start, then at most one a second, and one when the phase ends; plain lines read
 // well on a terminal and in a CI log alike.
@@ -37,8 +34,8 @@ public:
         state.phase = progress.phase;
         state.clock.start();
         const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
-        state.err << progress.phase << ": " << percent << "% (" << mebibytes(progress.done) << " of "
-                  << mebibytes(progress.total) << ")" << Qt::endl;
+        state.err << progress.phase << ": " << percent << "% (" << MebibytesText(progress.done) << " MiB" << " of "
+                  << MebibytesText(progress.total) << " MiB" << ")" << Qt::endl;
     }
 
 private:
@@ -56,11 +53,11 @@ void printSummary(const PublishSummary& summary)
     QTextStream out(stdout);
     for (const QString& warning : summary.warnings)
         QTextStream(stderr) << "varden-publish: warning: " << warning << Qt::endl;
-    out << "Published " << summary.files << " files, " << mebibytes(summary.bytes) << " (archives "
-        << mebibytes(summary.archiveBytes) << ")" << Qt::endl;
-    out << "Archives: " << summary.archivesWritten << " written (" << mebibytes(summary.archiveBytesWritten) << "), "
+    out << "Published " << summary.files << " files, " << MebibytesText(summary.bytes) << " MiB" << " (archives "
+        << MebibytesText(summary.archiveBytes) << " MiB" << ")" << Qt::endl;
+    out << "Archives: " << summary.archivesWritten << " written (" << MebibytesText(summary.archiveBytesWritten) << " MiB" << "), "
         << summary.archivesReused << " reused" << Qt::endl;
-    out << "Patches: " << summary.patches << " (" << mebibytes(summary.patchBytes) << "), " << summary.patchesWritten
+    out << "Patches: " << summary.patches << " (" << MebibytesText(summary.patchBytes) << " MiB" << "), " << summary.patchesWritten
         << " written, " << summary.patchesReused << " reused" << Qt::endl;
     if (summary.patchSetsKept > 0)
         out << "Patch sets of earlier publishes still offered: " << summary.patchSetsKept << Qt::endl;

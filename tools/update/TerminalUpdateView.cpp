@@ -4,6 +4,7 @@
 #include "net/TransferTexts.h"
 #include "update/GameStart.h"
 #include "update/UpdateFlowTexts.h"
+#include "util/FileHelpers.h"
 #include "util/TimeHelpers.h"
 
 #include <QHash>
@@ -77,10 +78,6 @@ QString modeName(UpdateView::ActionMode mode)
     return QString();
 }
 
-QString mebibytes(qint64 bytes)
-{
-    return QString::number(double(qMax<qint64>(0, bytes)) / (1024.0 * 1024.0), 'f', 1);
-}
 
 QString remainingText(qint64 milliseconds)
 {
@@ -290,7 +287,7 @@ void TerminalUpdateView::drawBar(const UpdateProgress& progress)
     QString text = QStringLiteral("\r[%1] %2% %3/%4 MiB")
                        .arg(bar)
                        .arg(int(fraction * 100), 3)
-                       .arg(mebibytes(progress.done), mebibytes(progress.total));
+                       .arg(MebibytesText(progress.done), MebibytesText(progress.total));
     if (progress.phase != UpdateProgress::Phase::Checking)
         text +=
             QStringLiteral(" %1 ETA %2").arg(FormatSpeed(progress.bytesPerSecond), remainingText(progress.remainingMs));
@@ -309,7 +306,7 @@ void TerminalUpdateView::printProgressLine(const UpdateProgress& progress, bool 
     QString text = QStringLiteral("%1: %2% (%3 of %4 MiB)")
                        .arg(phaseName(progress.phase))
                        .arg(percent)
-                       .arg(mebibytes(progress.done), mebibytes(progress.total));
+                       .arg(MebibytesText(progress.done), MebibytesText(progress.total));
     if (progress.phase != UpdateProgress::Phase::Checking)
         text += QStringLiteral(", %1, %2 left")
                     .arg(FormatSpeed(progress.bytesPerSecond).trimmed(), remainingText(progress.remainingMs));
