@@ -279,7 +279,8 @@ private:
     QSet<QString> collectOutdatedCandidates() const;
     void markForeignFolder(const QStringList& unlisted);
     bool addFilesToUpdater(QSet<QString>& candidates, QString& error);
-    bool deleteOutdated(QString& error);
+    void deleteOutdated();
+    bool clearBlockingFolders(QString& error);
     void connectFileUpdater();
     bool syncWrittenFiles();
     bool promoteVersionFile();

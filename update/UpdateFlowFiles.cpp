@@ -147,9 +147,8 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
 }
 
 // Out-dated files go only after the check, only in an installation of ours and never while the game runs
-// (the caller checks). A folder standing where the release now has a file goes too; in a foreign folder only
-// when it is empty, else the pass fails rather than deleting what is not ours.
-bool UpdateFlow::deleteOutdated(QString& error)
+// (the caller checks), once the update has succeeded: a pass that fails on the way leaves them in place.
+void UpdateFlow::deleteOutdated()
 {
     QStringList names = m_outdatedCandidates.values();
     // Deepest first, so a folder is empty of its own out-dated files by the time it is removed.
@@ -170,6 +169,12 @@ bool UpdateFlow::deleteOutdated(QString& error)
         }
     }
     m_outdatedCandidates.clear();
+}
+
+// A folder standing where the release now has a file goes before the update; in a foreign folder only when it
+// is empty, else the pass fails rather than deleting what is not ours.
+bool UpdateFlow::clearBlockingFolders(QString& error)
+{
     for (const FileUpdater::FileInfo& file : m_fileUpdater->FilesToUpdate()) {
         const QFileInfo target(file.paths.installedPath);
         if (!target.isDir() || target.isSymLink())
@@ -316,7 +321,7 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         return;
     }
     QString error;
-    if (!deleteOutdated(error)) {
+    if (!clearBlockingFolders(error)) {
         failFileUpdate(error, QNetworkReply::UnknownContentError, FileUpdater::Cause::LocalWrite);
         return;
     }
@@ -374,6 +379,8 @@ void UpdateFlow::onFileUpdateComplete()
 {
     if (m_phase == Phase::Updating)
         UpdateProgressUI();
+    if (!m_verifyOnly)
+        deleteOutdated();
     const bool promoted = (m_verifyOnly || syncWrittenFiles()) && promoteVersionFile();
     m_progressTimer.stop();
     stopFileUpdater();

@@ -239,8 +239,13 @@ void UpdateFlow::onManifestDownloadComplete()
         m_downloader->Abort();
     const QString manifest = bookkeepingFile(ManifestDownloadFile);
     fetchSignature(autoupdateBase() + QLatin1String(ManifestFile), manifest, [this, manifest, remoteTime] {
-        if (isTrusted(manifest))
+        if (isTrusted(manifest)) {
             acceptManifest(remoteTime);
+            return;
+        }
+        // An untrusted manifest leaves nothing behind.
+        QFile::remove(manifest);
+        QFile::remove(manifest + QLatin1String(ReleaseSignature::SignatureSuffix));
     });
 }
 
