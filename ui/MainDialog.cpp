@@ -2,7 +2,6 @@
 
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
-#include "platform/ProcessCheck.h"
 #include "settings/GameConfigStore.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
@@ -105,7 +104,6 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     CreateServerStatusChecks();
     SelectServer(m_preferences->serverKey());
     ChangeLanguage(m_languageCode);
-    CheckAlreadyRunning();
     applyLogos(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     setButtonMode(ButtonMode::Cancel);
 

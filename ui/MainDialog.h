@@ -48,8 +48,8 @@ public:
 
     void setSplashScreen(QSplashScreen* splash) { m_splash = splash; }
 
-    // Process-wide pieces that belong to the window.
-    void CheckAlreadyRunning();
+    // Process-wide pieces that belong to the window. The single-instance guard runs before the window
+    // exists (app/SingleInstance.h).
     [[noreturn]] void QuitLauncher(int exitCode, bool cleanTemp);
     void SelectServer(const QString& key);
     void ChangeLanguage(const QString& languageCode);

@@ -6,8 +6,6 @@
 #include "log/Logger.h"
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
-#include "platform/ExecutableNames.h"
-#include "platform/ProcessCheck.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
 #include "ui/MainDialogStyle.h"
@@ -342,18 +340,6 @@ void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
     m_network->abortCDNInfo(false);
     CheckServerStatus(row, true);
     RefreshServerStatusRows();
-}
-
-void MainDialog::CheckAlreadyRunning()
-{
-    if (m_preferences->steam())
-        return;
-    if (!Platform::IsProcessRunning(QString::fromStdString(Platform::launcherExecutableName())))
-        return;
-    auto tr = [](const char* key) { return QCoreApplication::translate("MainDialog", key); };
-    ShowInfoMessage(tr("@LAUNCHER_MAINDIALOG_ALREADY_RUNNING"), tr("@LAUNCHER_MAINDIALOG_THERE_IS_ALREADY_AN_VARDEN_ONL"));
-    LOG_WARN() << "There is already an Varden Online Launcher running.";
-    QuitLauncher(0, false);
 }
 
 void MainDialog::QuitLauncher(int exitCode, bool cleanTemp)
