@@ -144,7 +144,7 @@ private slots:
     void onButtonReleased();
     void onWebpageLoaded(bool success);
     void onLinkHovered(const QString& link);
-    void onLinkClicked();
+    void onLinkClicked(const QUrl& url);
     void onAuthenticationRequired(const QUrl& requestUrl, QAuthenticator* auth);
     void onReloadWebsite();
     void onClockTimeout();

@@ -1,6 +1,7 @@
 #include "ui/MainDialogUi.h"
 
 #include "ui/ClickableLabel.h"
+#include "ui/PassThroughOverlay.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
@@ -53,10 +54,9 @@ void MainDialogUi::setupUi(QDialog* dialog)
     webError->setAlignment(Qt::AlignCenter);
     webError->hide();
 
-    layoutWidget = new QWidget(dialog);
+    layoutWidget = new PassThroughOverlay(dialog);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(0, 0, 1026, 608);
-    layoutWidget->setAttribute(Qt::WA_TranslucentBackground);
     mainGridLayout = new QGridLayout(layoutWidget);
     mainGridLayout->setObjectName(QStringLiteral("mainGridLayout"));
     mainGridLayout->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +70,10 @@ void MainDialogUi::setupUi(QDialog* dialog)
     mainGridLayout->setRowStretch(1, 1);
     mainGridLayout->addWidget(BottomBar, 2, 0, 1, 2);
     webView->stackUnder(layoutWidget);
+    // The page takes the mouse everywhere but on the bars and the window buttons.
+    layoutWidget->addSolidWidget(LeftBar);
+    layoutWidget->addSolidWidget(Controls);
+    layoutWidget->addSolidWidget(BottomBar);
 }
 
 void MainDialogUi::setupLeftBar(QDialog*)
@@ -136,13 +140,13 @@ void MainDialogUi::setupTopBar(QDialog*)
     auto* topBarLayout = new QHBoxLayout(horizontalLayoutWidget);
     topBarLayout->setObjectName(QStringLiteral("topBarLayout"));
     topBarLayout->setContentsMargins(0, 0, 4, 0);
-    auto* controls = new QFrame(horizontalLayoutWidget);
-    controls->setObjectName(QStringLiteral("Controls"));
+    Controls = new QFrame(horizontalLayoutWidget);
+    Controls->setObjectName(QStringLiteral("Controls"));
     topBarLayout->addStretch(1);
-    topBarLayout->addWidget(controls);
-    auto* layoutWidget3 = new QWidget(controls);
+    topBarLayout->addWidget(Controls);
+    auto* layoutWidget3 = new QWidget(Controls);
     layoutWidget3->setObjectName(QStringLiteral("layoutWidget3"));
-    auto* controlsLayout = new QHBoxLayout(controls);
+    auto* controlsLayout = new QHBoxLayout(Controls);
     controlsLayout->setContentsMargins(0, 0, 0, 0);
     controlsLayout->addWidget(layoutWidget3);
     auto* horizontalLayout_2 = new QHBoxLayout(layoutWidget3);

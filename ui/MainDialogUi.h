@@ -4,7 +4,9 @@
 // and support tools rely on. Owned by MainDialog; the widgets themselves are children of the dialog.
 
 class ClickableLabel;
+class PassThroughOverlay;
 class QDialog;
+class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -24,7 +26,8 @@ public:
 
     VardenWebView* webView = nullptr;
     QLabel* webError = nullptr;
-    QWidget* layoutWidget = nullptr;
+    // Holds the bars over the page and takes the mouse only on them.
+    PassThroughOverlay* layoutWidget = nullptr;
     QGridLayout* mainGridLayout = nullptr;
 
     QWidget* LeftBar = nullptr;
@@ -40,6 +43,7 @@ public:
     VardenButton* settingsButton = nullptr;
 
     QWidget* TopBar = nullptr;
+    QFrame* Controls = nullptr;
     VardenButton* minimizeButton = nullptr;
     VardenButton* closeButton = nullptr;
 

@@ -6,6 +6,7 @@
 #include "log/Logger.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/MainDialogUi.h"
+#include "ui/PassThroughOverlay.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenWebView.h"
 #include "update/ServerSelection.h"
