@@ -15,6 +15,7 @@
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -159,6 +160,9 @@ void MainDialog::applyStyleSheets()
     m_ui->minimizeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->closeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->comboBoxServer->setStyleSheet(MainDialogStyle::serverSelector());
+    // The list was made with the selector, before any of this: it needs its own sheet.
+    m_ui->comboBoxServer->view()->window()->setStyleSheet(MainDialogStyle::serverSelectorList());
+    m_ui->comboBoxServer->view()->setStyleSheet(MainDialogStyle::serverSelectorList());
     m_ui->playButton->setStyleSheet(MainDialogStyle::actionButton());
     m_ui->stackedWidget->setStyleSheet(MainDialogStyle::progressArea());
     m_ui->minimizeButton->setIcon(QIcon(QStringLiteral(":/icon_minimize.png")));

@@ -294,6 +294,8 @@ void MainDialog::on_playButton_clicked()
     case ButtonMode::Cancel:
     case ButtonMode::Disabled:
         m_flow->onCancelUpdate();
+        // The flow empties the status line; the player sees what the click did.
+        showStatusPage(UpdateText(QStringLiteral("@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED")));
         return;
     case ButtonMode::Play:
         setButtonMode(ButtonMode::Cancel);

@@ -1,12 +1,15 @@
 #include "support/FakeNslookup.h"
 #include "support/MessageBoxAnswer.h"
 #include "support/UrlRecorder.h"
+#include "ui/ClickableLabel.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
+#include "update/ServerSelection.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -32,6 +35,9 @@ private slots:
     void retryClickRunsAnUpdatePass();
     void devModePassPhrase_data();
     void devModePassPhrase();
+    void passPhraseAfterTheSelectorTookFocus();
+    void selectorListIsDark();
+    void cancelSaysSo();
     void languageSwitchRetranslates();
     void pageTakesTheMouseBetweenTheBars();
     void pageLinksFollowTheLinkRules_data();
@@ -129,10 +135,59 @@ void tst_MainDialog::devModePassPhrase()
     QTest::keyClicks(m_dialog, typed);
     QCOMPARE(confirmation.answered, enabled);
     QCOMPARE(m_dialog->devMode(), enabled);
+    if (enabled) {
+        // The window's dark box: dark background, light text.
+        QVERIFY(!confirmation.image.isNull());
+        QVERIFY(QColor(confirmation.image.pixel(4, 4)).lightness() < 60);
+    }
     // Developer mode lists the developer environments as well.
     QCOMPARE(m_dialog->ui()->comboBoxServer->count(), enabled ? 5 : rowsBefore);
     if (enabled)
         QCOMPARE(m_settings->value("devmode").toBool(), true);
+}
+
+void tst_MainDialog::passPhraseAfterTheSelectorTookFocus()
+{
+    m_dialog->selection()->setDevMode(false);
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    VardenComboBox* selector = m_dialog->ui()->comboBoxServer;
+    selector->setEnabled(true);
+    selector->setFocus();
+    QTRY_VERIFY(selector->hasFocus());
+    const int row = selector->currentIndex();
+
+    MessageBoxAnswer confirmation(QMessageBox::Ok);
+    QTest::keyClicks(selector, "copper9lane");
+    QVERIFY(confirmation.answered);
+    QVERIFY(m_dialog->devMode());
+    QCOMPARE(selector->currentIndex(), row);
+}
+
+void tst_MainDialog::selectorListIsDark()
+{
+    VardenComboBox* selector = m_dialog->ui()->comboBoxServer;
+    selector->setEnabled(true);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    selector->showPopup();
+    QTRY_VERIFY(selector->view()->isVisible());
+    const QImage list = selector->view()->grab().toImage();
+    selector->hidePopup();
+    // Below the last entry: the list's own background.
+    QVERIFY2(QColor(list.pixel(list.width() - 3, list.height() - 3)).lightness() < 100,
+             qPrintable(QColor(list.pixel(list.width() - 3, list.height() - 3)).name()));
+}
+
+void tst_MainDialog::cancelSaysSo()
+{
+    m_dialog->ChangeLanguage("EN");
+    m_dialog->setActionMode(UpdateView::ActionMode::Cancel);
+    m_dialog->ui()->labelMainLabel->clear();
+    QTest::mouseClick(m_dialog->ui()->playButton, Qt::LeftButton);
+    QCOMPARE(m_dialog->buttonMode(), MainDialog::ButtonMode::Retry);
+    QCOMPARE(m_dialog->ui()->labelMainLabel->text(), QString("Update cancelled"));
 }
 
 void tst_MainDialog::languageSwitchRetranslates()

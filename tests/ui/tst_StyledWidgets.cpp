@@ -5,6 +5,8 @@
 #include "ui/VardenWebView.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QWebEnginePage>
@@ -76,6 +78,8 @@ private slots:
     void comboBoxIgnoresKeys_data();
     void comboBoxIgnoresKeys();
     void comboBoxRemembersPopup();
+    void comboBoxLeavesKeysAndWheelToTheWindow();
+    void comboBoxListFollowsDirection();
 
     void linkPolicy_data();
     void linkPolicy();
@@ -311,6 +315,75 @@ void tst_StyledWidgets::comboBoxRemembersPopup()
     // The mouse still selects.
     combo->setCurrentIndex(1);
     QCOMPARE(combo->currentText(), QString("staging"));
+}
+
+namespace {
+
+// Records the key presses that reach it from its children.
+class InputSink : public QWidget
+{
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
+};
+
+} // namespace
+
+// Keys and the wheel never change a combo box: they go on to the window (the developer pass phrase, the
+// scrolling of the settings table).
+void tst_StyledWidgets::comboBoxLeavesKeysAndWheelToTheWindow()
+{
+    InputSink window;
+    VardenComboBox* combo = new VardenComboBox(&window);
+    combo->addItems({"live", "staging", "playground"});
+    combo->setCurrentIndex(1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+
+    QTest::keyClicks(combo, "abc");
+    const QPoint centre = combo->rect().center();
+    for (int step : {120, -120, -240}) {
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        // Not taken: the toolkit hands a turn of the wheel on to the parent.
+        QVERIFY(!wheel.isAccepted());
+    }
+
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(window.typed, QString("abc"));
+}
+
+// The open list is a window of its own; it is mirrored like the combo box, also when the direction changed
+// after the list was first opened.
+void tst_StyledWidgets::comboBoxListFollowsDirection()
+{
+    QWidget window;
+    VardenComboBox* combo = new VardenComboBox(&window);
+    combo->addItems({"English", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+
+    window.setLayoutDirection(Qt::RightToLeft);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(combo->view()->window()->layoutDirection(), Qt::RightToLeft);
+    combo->hidePopup();
+
+    window.setLayoutDirection(Qt::LeftToRight);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->layoutDirection(), Qt::LeftToRight);
+    combo->hidePopup();
 }
 
 void tst_StyledWidgets::linkPolicy_data()
