@@ -40,7 +40,14 @@ class MainDialog : public QDialog, public UpdateView
 {
     Q_OBJECT
 public:
-    enum class ButtonMode { Cancel, Disabled, Play, Retry, Update };
+    enum class ButtonMode
+    {
+        Cancel,
+        Disabled,
+        Play,
+        Retry,
+        Update
+    };
 
     MainDialog(QSettings& preferences, bool steam, const QString& gameServer, bool localTemp, bool noUpdate,
                QWidget* parent = nullptr);
@@ -169,6 +176,7 @@ private:
     void applyFonts();
     void applyTexts();
     void applyButtonFonts();
+    void applyActionButtonText();
     void applyLogos(qreal pixelRatio);
     void setupWebPage();
     void fillServerSelector();

@@ -60,7 +60,7 @@ QString MainDialogStyle::actionButton()
 {
     return QStringLiteral(
         "QPushButton { color: rgb(251,216,159); background-color: rgb(174,14,14); border: 2px solid rgb(138,11,11);"
-        " border-image: url(:/button.png) 4 4 4 4 stretch; font-size: 22pt; }"
+        " border-image: url(:/button.png) 4 4 4 4 stretch; }"
         "QPushButton:hover { background-color: rgb(221,15,15); }"
         "QPushButton:disabled { background-color: rgba(164,4,4,102); color: rgba(251,216,159,102); }");
 }

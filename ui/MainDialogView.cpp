@@ -9,6 +9,7 @@
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
 #include "ui/MainDialogStyle.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
@@ -44,26 +45,26 @@ QString MainDialog::translate(const UpdateText& text) const
 void MainDialog::showStatusPage(const UpdateText& text)
 {
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_3);
-    m_ui->labelMainLabel->setText(translate(text));
+    m_ui->labelMainLabel->setFullText(translate(text));
 }
 
 void MainDialog::showStatusPageWithDownloadLink(const UpdateText& text)
 {
     showStatusPage(text);
-    m_ui->labelMainLabel->setText(QStringLiteral("<a href=\"download\" style=\"color:rgb(251,216,159)\">%1</a>")
-                                      .arg(translate(text).toHtmlEscaped()));
+    m_ui->labelMainLabel->setFullText(QStringLiteral("<a href=\"download\" style=\"color:rgb(251,216,159)\">%1</a>")
+                                          .arg(translate(text).toHtmlEscaped()));
     m_ui->labelMainLabel->disconnect(this);
     connect(m_ui->labelMainLabel, &ClickableLabel::clicked, this, &MainDialog::onOpenDownloadWebsite);
 }
 
 void MainDialog::setStatusText(const UpdateText& text)
 {
-    m_ui->labelMainLabel->setText(translate(text));
+    m_ui->labelMainLabel->setFullText(translate(text));
 }
 
 void MainDialog::clearStatusToolTip()
 {
-    m_ui->labelMainLabel->setToolTip(QString());
+    m_ui->labelMainLabel->setToolTipHint(QString());
 }
 
 void MainDialog::setButtonMode(ButtonMode mode)
@@ -98,7 +99,7 @@ void MainDialog::setButtonMode(ButtonMode mode)
         m_ui->comboBoxServer->setEnabled(true);
         break;
     }
-    m_ui->playButton->setText(QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()));
+    applyActionButtonText();
     static const char* const names[] = {"Cancel", "Disabled", "Play", "Retry", "Update"};
     LOG_INFO() << "Action button mode: " << names[int(mode)];
     update();
@@ -155,11 +156,13 @@ void MainDialog::showProgress(const UpdateProgress& progress)
     m_ui->progressBar->setMaximum(progress.total > 0 ? int(progress.total / 1024) : 0);
     m_ui->progressBar->setValue(progress.total > 0 ? int(progress.done / 1024) : 0);
     QStringList parts;
-    for (const UpdateText* text : {&progress.title, &progress.text, &progress.remaining}) {
+    for (const UpdateText* text : {&progress.title, &progress.text}) {
         if (!text->isEmpty())
             parts << translate(*text);
     }
-    m_ui->progressText->setText(parts.join(QStringLiteral("  ")));
+    // The remaining time stays whole at the end; the rest gives way when the line is short.
+    m_ui->progressText->setFullText(parts.join(QStringLiteral("  ")),
+                                    progress.remaining.isEmpty() ? QString() : translate(progress.remaining));
 }
 
 void MainDialog::ShowInfoMessage(const QString& title, const QString& text)
@@ -231,9 +234,9 @@ void MainDialog::requestQuit(int exitCode, bool cleanTemp)
 void MainDialog::refreshWindowTitle(const QDateTime& manifestTime)
 {
     m_manifestTime = manifestTime;
-    m_ui->versionTitle->setText(VersionTitleText(m_selection->launcher().installedVersion,
-                                                 m_selection->launcher().availableVersion,
-                                                 m_selection->game().installedVersion, manifestTime));
+    m_ui->versionTitle->setFullText(VersionTitleText(m_selection->launcher().installedVersion,
+                                                     m_selection->launcher().availableVersion,
+                                                     m_selection->game().installedVersion, manifestTime));
 }
 
 void MainDialog::refreshVersionDependents(const QDateTime& manifestTime)
@@ -268,27 +271,28 @@ void MainDialog::onCDNInfoFinished(QString sText)
         m_reloadTimer->start(60000);
     if (sText.isEmpty())
         return;
-    QString status = m_ui->labelMainLabel->text();
+    QString status = m_ui->labelMainLabel->fullText();
     if (status.contains(QLatin1String("CDN Info:")))
         return;
     status += QStringLiteral("CDN Info:");
     m_cdnText = FormatCdnInfo(sText);
     status += m_cdnText;
-    m_ui->labelMainLabel->setText(status);
-    m_ui->labelMainLabel->setToolTip(QStringLiteral("Click to copy text to clipboard."));
+    m_ui->labelMainLabel->setFullText(status);
+    m_ui->labelMainLabel->setToolTipHint(QStringLiteral("Click to copy text to clipboard."));
     m_ui->labelMainLabel->disconnect(this);
     connect(m_ui->labelMainLabel, &ClickableLabel::clicked, this, &MainDialog::onMainTextLabelClicked);
 }
 
 void MainDialog::onMainTextLabelClicked()
 {
-    QGuiApplication::clipboard()->setText(m_ui->labelMainLabel->text());
+    QGuiApplication::clipboard()->setText(m_ui->labelMainLabel->fullText());
 }
 
 void MainDialog::on_playButton_clicked()
 {
-    LOG_INFO() << m_ui->playButton->text() + QStringLiteral(" Button Pressed");
-    m_ui->labelMainLabel->setToolTip(QString());
+    LOG_INFO() << QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()) +
+                      QStringLiteral(" Button Pressed");
+    m_ui->labelMainLabel->setToolTipHint(QString());
     m_ui->labelMainLabel->disconnect(this);
     switch (m_buttonMode) {
     case ButtonMode::Cancel:
@@ -335,7 +339,8 @@ void MainDialog::SelectServer(const QString& key)
 void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
 {
     setServerSelectorRow(row);
-    refreshWindowTitle(m_manifestTime);
+    // The time of the environment left behind is not this one's: it comes with this one's manifest.
+    refreshWindowTitle(QDateTime());
     if (gameMinorCrossed)
         reloadGameSettings();
     m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));

@@ -5,6 +5,7 @@
 #include "log/Logger.h"
 #include "ui/LauncherWebPage.h"
 #include "ui/LinkPolicy.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenWebView.h"
 #include "update/ServerSelection.h"

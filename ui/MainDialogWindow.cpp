@@ -5,6 +5,7 @@
 
 #include "log/Logger.h"
 #include "settings/LauncherPreferences.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/PassThroughOverlay.h"
 #include "ui/VardenButton.h"

@@ -2,6 +2,7 @@
 #include "support/MessageBoxAnswer.h"
 #include "support/UrlRecorder.h"
 #include "ui/ClickableLabel.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
@@ -38,6 +39,7 @@ private slots:
     void passPhraseAfterTheSelectorTookFocus();
     void selectorListIsDark();
     void cancelSaysSo();
+    void versionTitleShowsOnlyItsOwnTime();
     void languageSwitchRetranslates();
     void pageTakesTheMouseBetweenTheBars();
     void pageLinksFollowTheLinkRules_data();
@@ -188,6 +190,21 @@ void tst_MainDialog::cancelSaysSo()
     QTest::mouseClick(m_dialog->ui()->playButton, Qt::LeftButton);
     QCOMPARE(m_dialog->buttonMode(), MainDialog::ButtonMode::Retry);
     QCOMPARE(m_dialog->ui()->labelMainLabel->text(), QString("Update cancelled"));
+}
+
+// No " - " without a manifest time, and no time of the environment left behind.
+void tst_MainDialog::versionTitleShowsOnlyItsOwnTime()
+{
+    ElidingLabel* title = m_dialog->ui()->versionTitle;
+    m_dialog->refreshWindowTitle(QDateTime());
+    QVERIFY2(!title->fullText().contains(" - "), qPrintable(title->fullText()));
+    QVERIFY(title->fullText().startsWith("Launcher "));
+
+    const QDateTime time(QDate(2026, 3, 1), QTime(12, 30));
+    m_dialog->refreshWindowTitle(time);
+    QVERIFY(title->fullText().endsWith(" - " + QLocale().toString(time, QLocale::ShortFormat)));
+    m_dialog->SelectServer("local");
+    QVERIFY2(!title->fullText().contains(" - "), qPrintable(title->fullText()));
 }
 
 void tst_MainDialog::languageSwitchRetranslates()

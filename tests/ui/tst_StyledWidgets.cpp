@@ -1,4 +1,5 @@
 #include "ui/ClickableLabel.h"
+#include "ui/ElidingLabel.h"
 #include "ui/LinkPolicy.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
@@ -80,6 +81,8 @@ private slots:
     void comboBoxRemembersPopup();
     void comboBoxLeavesKeysAndWheelToTheWindow();
     void comboBoxListFollowsDirection();
+    void elidingLabel_data();
+    void elidingLabel();
 
     void linkPolicy_data();
     void linkPolicy();
@@ -384,6 +387,61 @@ void tst_StyledWidgets::comboBoxListFollowsDirection()
     QTRY_VERIFY(combo->view()->isVisible());
     QCOMPARE(combo->view()->layoutDirection(), Qt::LeftToRight);
     combo->hidePopup();
+}
+
+void tst_StyledWidgets::elidingLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+
+    const QString longText = "Error: cannot download https://cdn.varden.test/autoupdate/manifest.xml: host unreachable";
+    QTest::newRow("fits") << "Launcher 1.0.0.0"
+                          << "" << false << 400 << false;
+    QTest::newRow("one line, too long") << longText << "" << false << 200 << true;
+    QTest::newRow("tail kept") << longText << "12 min remaining" << false << 260 << true;
+    QTest::newRow("rich text, too long") << "<b>West</b>: " + longText << "" << false << 200 << true;
+    QTest::newRow("two lines") << longText << "" << true << 160 << true;
+    QTest::newRow("two lines, tail kept") << longText << "12 min remaining" << true << 160 << true;
+}
+
+// What shows fits, and what does not show is in the tooltip; the tail is never the part that goes.
+void tst_StyledWidgets::elidingLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tail);
+    QFETCH(bool, wrap);
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+
+    QWidget window;
+    auto* label = new ElidingLabel(&window);
+    label->setWordWrap(wrap);
+    label->setGeometry(0, 0, width, wrap ? 2 * label->fontMetrics().lineSpacing() + 2 : 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    label->setFullText(text, tail);
+
+    QCOMPARE(label->isElided(), elided);
+    QCOMPARE(label->fullText(), tail.isEmpty() ? text : text + "  " + tail);
+    if (wrap)
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    else
+        QVERIFY(label->sizeHint().width() <= label->width());
+    if (!elided) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+        return;
+    }
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->toolTip().contains("host unreachable"));
+    if (!tail.isEmpty())
+        QVERIFY2(label->text().simplified().endsWith(tail), qPrintable(label->text()));
+    // Wider again: the whole text is back.
+    label->resize(2000, label->height());
+    QVERIFY(!label->isElided());
 }
 
 void tst_StyledWidgets::linkPolicy_data()
