@@ -81,6 +81,11 @@ QRect rectIn(const QWidget* widget, const QWidget* window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 void checkText(QWidget* widget, QWidget* window, const QString& context, QStringList& problems)
 {
     const QString where = context + QStringLiteral(": ") + describe(widget) + QStringLiteral(" \"") +
@@ -106,18 +111,11 @@ QStringList textProblems(QWidget* window, const QString& context)
         for (int j = i + 1; j < texts.size(); ++j) {
             if (texts[i]->isAncestorOf(texts[j]) || texts[j]->isAncestorOf(texts[i]))
                 continue;
-            if (rectIn(texts[i], window).intersects(rectIn(texts[j], window)))
+            const QRect first = rectIn(texts[i], window);
+            const QRect second = rectIn(texts[j], window);
+            if (first.intersects(second))
                 problems << context + QStringLiteral(": ") + describe(texts[i]) + QStringLiteral(" overlaps ") +
-                                describe(texts[j]) +
-                                QString(" %1,%2 %3x%4 / %5,%6 %7x%8")
-                                    .arg(rectIn(texts[i], window).x())
-                                    .arg(rectIn(texts[i], window).y())
-                                    .arg(texts[i]->width())
-                                    .arg(texts[i]->height())
-                                    .arg(rectIn(texts[j], window).x())
-                                    .arg(rectIn(texts[j], window).y())
-                                    .arg(texts[j]->width())
-                                    .arg(texts[j]->height());
+                                describe(texts[j]) + QStringLiteral(" at ") + rectText(first.intersected(second));
         }
     }
     return problems;
