@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -234,7 +235,6 @@ void MainDialogUi::setupProgressPages(QWidget* parent)
 
 void MainDialogUi::setupLogos(QWidget* parent)
 {
-    darkGlow = makeLabel<QLabel>(parent, QStringLiteral("darkGlow"));
     logo_brightfen = makeLabel<ClickableLabel>(parent, QStringLiteral("logo_brightfen"));
     logo_brightfen->setCursor(Qt::PointingHandCursor);
     logo_brightfen->setFixedSize(90, 24);
@@ -254,12 +254,19 @@ void MainDialogUi::setupBottomBar()
     BottomBar->setFixedHeight(BottomBarHeight);
     auto* layoutWidget4 = new QWidget(BottomBar);
     layoutWidget4->setObjectName(QStringLiteral("layoutWidget4"));
-    auto* outer = new QHBoxLayout(BottomBar);
-    outer->setContentsMargins(8, 0, 16, 12);
-    outer->addWidget(layoutWidget4);
+    // The shade fills the bar behind its controls, so the texts stay readable over any news picture.
+    darkGlow = makeLabel<QLabel>(BottomBar, QStringLiteral("darkGlow"));
+    darkGlow->setPixmap(QPixmap(QStringLiteral(":/darkGlow.png")));
+    darkGlow->setScaledContents(true);
+    darkGlow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* outer = new QGridLayout(BottomBar);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(darkGlow, 0, 0);
+    outer->addWidget(layoutWidget4, 0, 0);
+    darkGlow->lower();
     bottomBarLayout = new QGridLayout(layoutWidget4);
     bottomBarLayout->setObjectName(QStringLiteral("bottomBarLayout"));
-    bottomBarLayout->setContentsMargins(0, 0, 0, 0);
+    bottomBarLayout->setContentsMargins(8, 0, 16, 12);
 
     comboBoxServer = new VardenComboBox(layoutWidget4);
     comboBoxServer->setObjectName(QStringLiteral("comboBoxServer"));
@@ -298,5 +305,4 @@ void MainDialogUi::setupBottomBar()
     bottomBarLayout->setColumnMinimumWidth(0, 145);
     bottomBarLayout->setHorizontalSpacing(16);
     bottomBarLayout->setVerticalSpacing(4);
-    darkGlow->lower();
 }

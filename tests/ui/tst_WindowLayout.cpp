@@ -58,10 +58,14 @@ bool fits(const QWidget* widget)
     return button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 4;
 }
 
+// A picture of its own; a picture that fills the widget holding it is a background (the shade of the
+// bottom bar) and lies behind the rest by design.
 bool showsPicture(const QWidget* widget)
 {
     const auto* label = qobject_cast<const QLabel*>(widget);
-    return label && !label->pixmap(Qt::ReturnByValue).isNull();
+    if (!label || label->pixmap(Qt::ReturnByValue).isNull())
+        return false;
+    return !widget->parentWidget() || widget->geometry() != widget->parentWidget()->rect();
 }
 
 // The texts and pictures of the window that can be seen: visible, with a size and a text or a picture.
