@@ -26,10 +26,11 @@ LauncherPreferences::LauncherPreferences(QSettings& settings)
     : m_settings(settings), m_now([] { return QDateTime::currentDateTime(); }),
       m_launcherCode(QLatin1String(LanguageTable::DefaultLauncherCode))
 {
-    protectStoreFile();
+    // A file an earlier launcher left readable by others loses those rights now.
+    protectStoreFile(false);
 }
 
-void LauncherPreferences::protectStoreFile()
+void LauncherPreferences::protectStoreFile(bool createMissing)
 {
     // On Windows the native store is the registry, whose user key only its owner reads.
     if (m_settings.format() == QSettings::NativeFormat && QSysInfo::kernelType() == QLatin1String("winnt"))
@@ -40,6 +41,8 @@ void LauncherPreferences::protectStoreFile()
     // Created empty first, so the store writes into a file that is already private: rewriting the file
     // keeps the permissions it finds.
     if (!QFileInfo::exists(path)) {
+        if (!createMissing)
+            return;
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -58,7 +61,7 @@ void LauncherPreferences::protectStoreFile()
 void LauncherPreferences::syncStore()
 {
     m_settings.sync();
-    protectStoreFile();
+    protectStoreFile(false);
 }
 
 QString LauncherPreferences::serverKey() const
@@ -221,6 +224,8 @@ void LauncherPreferences::SaveDialogSettings(GameConfigStore& store, int languag
 
 void LauncherPreferences::StoreServerPassword(const QString& environmentKey, const QString& password)
 {
+    // The file exists and is private before the password goes into it.
+    protectStoreFile(true);
     m_settings.setValue(environmentKey + key(ServerPasswordSuffix), password);
     syncStore();
 }

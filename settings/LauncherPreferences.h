@@ -18,8 +18,8 @@
 //   <environment>_serverpassword text, "": password of a protected update site
 //   JustInstalled_<environment>  integer, absent: 1 right after the installer ran
 //
-// The store may hold the update sites' passwords: where it is a file, the file is made readable by its
-// owner only (mode 0600) before anything is written to it, and again after every sync.
+// The store may hold the update sites' passwords: where it is a file, it is made readable by its owner
+// only (mode 0600) before a password is written to it, and again whenever the store is opened or synced.
 //
 // The switches (developer mode, Steam, local temporary folder, launcher language code, start monitor)
 // are the window's state; SyncLanguageSettings() updates them from the stores and the window reads
@@ -121,9 +121,9 @@ public:
     void RemoveSteamFlag();
 
 private:
-    // Creates the store's file when missing and takes every right but the owner's; nothing where the
-    // store is no file (the Windows registry).
-    void protectStoreFile();
+    // Takes every right but the owner's from the store's file, creating it empty first when createMissing;
+    // nothing where the store is no file (the Windows registry).
+    void protectStoreFile(bool createMissing);
     void syncStore();
     // Stores the game code of language (or of the current launcher code when language is none) in
     // "language" and answers it; empty when neither is in the table.

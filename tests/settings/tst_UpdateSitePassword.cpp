@@ -165,8 +165,8 @@ void tst_UpdateSitePassword::preferencesFileIsPrivate()
     }
     QSettings settings(path, QSettings::IniFormat);
     LauncherPreferences preferences(settings);
-    QVERIFY(QFile::exists(path));
-    QVERIFY(isPrivate(path));
+    if (existedOpen)
+        QVERIFY(isPrivate(path));
 
     preferences.StoreServerPassword("staging", "s3cret");
     QVERIFY(isPrivate(path));
