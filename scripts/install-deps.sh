@@ -12,6 +12,7 @@ packages=(
     g++-mingw-w64-x86-64 wine64 nsis osslsigncode
     dpkg-dev file desktop-file-utils appstream
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
+    fonts-noto-core fonts-noto-cjk
     hyperfine rclone
 )
 

@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/TransferTexts.h"
 #include "net/UserAgent.h"
+#include "settings/UpdateSitePassword.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
@@ -353,17 +354,25 @@ void UpdateFlow::onManifestDownloadPasswordEntered(QString sPassword)
 
 void UpdateFlow::askManifestCredentials()
 {
+    static const char PasswordNotAccepted[] = "The password was not accepted";
     abortDownloader();
+    // A new challenge after a password went out means the site refused it: say so while asking again.
+    const bool refused = !m_autoupdateBaseWithCredentials.isEmpty();
+    m_autoupdateBaseWithCredentials.clear();
+    if (refused) {
+        LOG_WARN() << PasswordNotAccepted;
+        m_view.setStatusText(UpdateText(QLatin1String(PasswordNotAccepted)));
+    }
     m_view.askPassword(UpdateText(QLatin1String(PasswordTitle)), UpdateText(QLatin1String(PasswordLabel)), true,
-                       queuedAnswer([this](bool confirmed, const QString& text) {
+                       queuedAnswer([this, refused](bool confirmed, const QString& text) {
                            if (!confirmed) {
-                               m_errorText = QLatin1String(PasswordRequired);
+                               m_errorText = QLatin1String(refused ? PasswordNotAccepted : PasswordRequired);
                                refusePassword();
                                return;
                            }
-                           m_autoupdateBaseWithCredentials =
-                               QStringLiteral("https://varden:") + QString::fromUtf8(QUrl::toPercentEncoding(text)) +
-                               QLatin1Char('@') + m_selection.autoupdateBaseWithoutScheme();
+                           // The base's own scheme and port: an http site gets the password over http.
+                           m_autoupdateBaseWithCredentials = UpdateBaseWithPassword(
+                               m_selection.autoupdateBase(), QStringLiteral("varden"), text);
                            CheckForUpdates();
                        }));
 }
@@ -373,7 +382,7 @@ void UpdateFlow::refusePassword()
     // Without a password the pass cannot go on; Retry lets the player start it again.
     m_progressTimer.stop();
     setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Password, QLatin1String(PasswordRequired));
+    fail(Failure::Password, m_errorText.isEmpty() ? QLatin1String(PasswordRequired) : m_errorText);
 }
 
 // --- Game: patch manifest and table of contents --------------------------------------------------------------

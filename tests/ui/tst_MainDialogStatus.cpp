@@ -168,7 +168,7 @@ void tst_MainDialogStatus::statusLineCopiesToClipboard()
     ClickableLabel* status = m_dialog->ui()->labelMainLabel;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");
-    status->setText("Cannot download the manifest. ");
+    status->setFullText("Cannot download the manifest. ");
     // Before CDN information arrived a click copies nothing.
     QTest::mouseClick(status, Qt::LeftButton);
     QCOMPARE(clipboard->text(), QString("before"));
@@ -176,7 +176,7 @@ void tst_MainDialogStatus::statusLineCopiesToClipboard()
     m_dialog->onCDNInfoFinished(
         R"({"Server":"edge-7","Server IP":"192.0.2.7","City":"Frankfurt","Country":"Germany"})");
     const QString expected = "Cannot download the manifest. CDN Info:edge-7(192.0.2.7),Frankfurt,Germany";
-    QCOMPARE(status->text(), expected);
+    QCOMPARE(status->fullText(), expected);
     QTest::mouseClick(status, Qt::LeftButton);
     QCOMPARE(clipboard->text(QClipboard::Clipboard), expected);
 }
