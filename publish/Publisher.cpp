@@ -9,10 +9,12 @@
 #include "update/UpdateTarget.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <limits>
@@ -47,6 +49,16 @@ bool hashFile(ReleaseFile& file, QString& error)
     file.size = size;
     file.md5 = QString::fromLatin1(hash.result().toHex());
     return true;
+}
+
+QString sourceKeyOf(const ReleaseFile& file)
+{
+    const QFileInfo info(file.sourcePath);
+    const QString path = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return QStringLiteral("%1\n%2\n%3")
+        .arg(path)
+        .arg(info.size())
+        .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
 }
 
 bool isNewer(const Version& a, const Version& b)
@@ -213,17 +225,55 @@ bool Publisher::checkHistory(const PublishedTree& tree, QString& error) const
     return false;
 }
 
+// Each source file is read once per run, however many releases list it (one folder given for two
+// versions, a link to another file of the folder): files are grouped by path, size and time of change.
 bool Publisher::hashFiles(PublishContext& context, QString& error) const
 {
-    QVector<ParallelRunner::Job> jobs;
-    QVector<qint64> weights;
+    QHash<QString, int> groupOfSource;
+    QVector<QVector<ReleaseFile*>> groups;
     for (VersionRelease& release : context.releases) {
         for (ReleaseFile& file : release.files) {
-            jobs.append([&file](QString& jobError) { return hashFile(file, jobError); });
-            weights.append(file.size);
+            if (file.isGenerated()) {
+                hashFile(file, error);
+                continue;
+            }
+            const QString key = sourceKeyOf(file);
+            auto group = groupOfSource.constFind(key);
+            if (group == groupOfSource.constEnd()) {
+                group = groupOfSource.insert(key, groups.size());
+                groups.append(QVector<ReleaseFile*>());
+            }
+            groups[*group].append(&file);
         }
     }
+    QVector<ParallelRunner::Job> jobs;
+    QVector<qint64> weights;
+    for (const QVector<ReleaseFile*>& group : qAsConst(groups)) {
+        jobs.append([group](QString& jobError) {
+            if (!hashFile(*group.first(), jobError))
+                return false;
+            for (ReleaseFile* same : group) {
+                same->size = group.first()->size;
+                same->md5 = group.first()->md5;
+            }
+            return true;
+        });
+        weights.append(group.first()->size);
+    }
     return ParallelRunner::run(QStringLiteral("Reading game files"), jobs, weights, m_progress, error);
+}
+
+// Archives and patches are made by one queue, largest first, so both cores stay busy until the end.
+bool Publisher::makeArchivesAndPatches(PublishContext& context, QString& error) const
+{
+    ArchiveStep archives(context);
+    PatchStep patches(context);
+    QVector<ParallelRunner::Job> jobs;
+    QVector<qint64> weights;
+    return archives.plan(error) && patches.plan(error) && archives.addWriteJobs(jobs, weights, error) &&
+           patches.addWriteJobs(jobs, weights, error) &&
+           ParallelRunner::run(QStringLiteral("Compressing and making patches"), jobs, weights, m_progress, error) &&
+           archives.finish(error) && patches.finish(error);
 }
 
 void Publisher::planPatchSets(PublishContext& context) const
@@ -260,13 +310,10 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
     PublishContext context(m_request, tree, staging, m_progress);
     context.releases = releases;
     planPatchSets(context);
-    if (!hashFiles(context, error))
+    if (!hashFiles(context, error) || !makeArchivesAndPatches(context, error))
         return false;
-    ArchiveStep archives(context);
-    PatchStep patches(context);
     ReleaseDocuments documents(context);
-    if (!archives.run(error) || !patches.run(error) || !documents.write(error) || !documents.check(error) ||
-        !staging.commit(error))
+    if (!documents.write(error) || !documents.check(error) || !staging.commit(error))
         return false;
     summarize(context, summary);
     summary.patchSetsKept = documents.keptPatchSets();
