@@ -51,10 +51,12 @@ bool hashFile(ReleaseFile& file, QString& error)
     return true;
 }
 
+// The real file behind a source path (links resolved) with its size and time of change.
 QString sourceKeyOf(const ReleaseFile& file)
 {
     const QFileInfo info(file.sourcePath);
-    const QString path = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString canonical = info.canonicalFilePath();
+    const QString path = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
     return QStringLiteral("%1\n%2\n%3")
         .arg(path)
         .arg(info.size())

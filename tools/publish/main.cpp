@@ -21,8 +21,8 @@ QString mebibytes(qint64 bytes)
     return QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
-// One line per phase start, then at most one a second, and one when the phase ends; plain lines read
-// well on a terminal and in a CI log alike.
+// One line per phase start, then at most one a second, and one when the phase ends (unless it would repeat
+// the line before); plain lines read well on a terminal and in a CI log alike.
 class ProgressPrinter
 {
 public:
@@ -34,11 +34,18 @@ public:
             return;
         if (newPhase && progress.total == 0 && progress.finished)
             return;
+        const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
+        const QString line = QStringLiteral("%1: %2% (%3 of %4)")
+                                 .arg(progress.phase)
+                                 .arg(percent)
+                                 .arg(mebibytes(progress.done), mebibytes(progress.total));
         state.phase = progress.phase;
         state.clock.start();
-        const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
-        state.err << progress.phase << ": " << percent << "% (" << mebibytes(progress.done) << " of "
-                  << mebibytes(progress.total) << ")" << Qt::endl;
+        // A quick phase may be complete in its first line already; its end would only repeat it.
+        if (line == state.lastLine)
+            return;
+        state.lastLine = line;
+        state.err << line << Qt::endl;
     }
 
 private:
@@ -46,6 +53,7 @@ private:
     {
         QTextStream err{stderr};
         QString phase;
+        QString lastLine;
         QElapsedTimer clock;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
