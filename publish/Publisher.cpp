@@ -6,62 +6,18 @@
 #include "publish/ReleaseDocuments.h"
 #include "publish/ReleaseFolderScan.h"
 #include "publish/ReleasePathRules.h"
+#include "publish/SourceHasher.h"
 #include "update/UpdateTarget.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <limits>
 
 namespace {
-
-const qint64 HashBlockSize = 1024 * 1024;
-
-bool hashFile(ReleaseFile& file, QString& error)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (file.isGenerated()) {
-        hash.addData(file.content);
-        file.md5 = QString::fromLatin1(hash.result().toHex());
-        return true;
-    }
-    QFile input(file.sourcePath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1 cannot be read: %2").arg(file.sourcePath, input.errorString());
-        return false;
-    }
-    QByteArray block(static_cast<int>(HashBlockSize), Qt::Uninitialized);
-    qint64 size = 0;
-    for (qint64 read = 0; (read = input.read(block.data(), HashBlockSize)) != 0;) {
-        if (read < 0) {
-            error = QStringLiteral("%1 cannot be read: %2").arg(file.sourcePath, input.errorString());
-            return false;
-        }
-        hash.addData(block.constData(), static_cast<int>(read));
-        size += read;
-    }
-    file.size = size;
-    file.md5 = QString::fromLatin1(hash.result().toHex());
-    return true;
-}
-
-// The real file behind a source path (links resolved) with its size and time of change.
-QString sourceKeyOf(const ReleaseFile& file)
-{
-    const QFileInfo info(file.sourcePath);
-    const QString canonical = info.canonicalFilePath();
-    const QString path = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-    return QStringLiteral("%1\n%2\n%3")
-        .arg(path)
-        .arg(info.size())
-        .arg(info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
-}
 
 bool isNewer(const Version& a, const Version& b)
 {
@@ -227,42 +183,9 @@ bool Publisher::checkHistory(const PublishedTree& tree, QString& error) const
     return false;
 }
 
-// Each source file is read once per run, however many releases list it (one folder given for two
-// versions, a link to another file of the folder): files are grouped by path, size and time of change.
 bool Publisher::hashFiles(PublishContext& context, QString& error) const
 {
-    QHash<QString, int> groupOfSource;
-    QVector<QVector<ReleaseFile*>> groups;
-    for (VersionRelease& release : context.releases) {
-        for (ReleaseFile& file : release.files) {
-            if (file.isGenerated()) {
-                hashFile(file, error);
-                continue;
-            }
-            const QString key = sourceKeyOf(file);
-            auto group = groupOfSource.constFind(key);
-            if (group == groupOfSource.constEnd()) {
-                group = groupOfSource.insert(key, groups.size());
-                groups.append(QVector<ReleaseFile*>());
-            }
-            groups[*group].append(&file);
-        }
-    }
-    QVector<ParallelRunner::Job> jobs;
-    QVector<qint64> weights;
-    for (const QVector<ReleaseFile*>& group : qAsConst(groups)) {
-        jobs.append([group](QString& jobError) {
-            if (!hashFile(*group.first(), jobError))
-                return false;
-            for (ReleaseFile* same : group) {
-                same->size = group.first()->size;
-                same->md5 = group.first()->md5;
-            }
-            return true;
-        });
-        weights.append(group.first()->size);
-    }
-    return ParallelRunner::run(QStringLiteral("Reading game files"), jobs, weights, m_progress, error);
+    return SourceHasher::hash(context.releases, m_progress, error);
 }
 
 // Archives and patches are made by one queue, largest first, so both cores stay busy until the end.
