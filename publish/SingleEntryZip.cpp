@@ -89,7 +89,8 @@ bool readOnlyEntry(zip_t* archive, const QString& zipPath, const std::function<b
     return ok;
 }
 
-// Fills the entry count and, for a one-entry archive, the entry's name and size from the directory.
+// Fills the entry count and, for a one-entry archive, the entry's name and size (-1 when the directory
+// does not give it) from the directory.
 bool describeOnlyEntry(zip_t* archive, const QString& zipPath, ZipEntryInfo& info, QString& error)
 {
     info = ZipEntryInfo();
@@ -97,12 +98,12 @@ bool describeOnlyEntry(zip_t* archive, const QString& zipPath, ZipEntryInfo& inf
     if (info.entryCount != 1)
         return true;
     zip_stat_t stat;
-    if (zip_stat_index(archive, 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive, 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
         error = archiveError(zipPath, archive);
         return false;
     }
     info.entryName = QString::fromUtf8(stat.name);
-    info.size = static_cast<qint64>(stat.size);
+    info.size = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : -1;
     return true;
 }
 

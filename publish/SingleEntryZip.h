@@ -38,7 +38,8 @@ public:
     static bool inspect(const QString& zipPath, ZipEntryInfo& info, QString& error);
 
     // Reads only the archive's directory: the entry count and, when it is 1, the entry's name and size
-    // (md5 stays empty). Inflates nothing, so it costs the same for any archive size.
+    // (-1 when the directory lacks it; md5 stays empty). Inflates nothing, so it costs the same for any
+    // archive size.
     static bool readDirectory(const QString& zipPath, ZipEntryInfo& info, QString& error);
 
     // Inflates the only entry of the archive into targetPath (replacing it).
