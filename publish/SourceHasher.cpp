@@ -14,7 +14,9 @@
 
 namespace {
 
-const qint64 BlockSize = 1024 * 1024;
+// Small enough that a block is still in the core's cache when it is hashed and compared after the copy
+// from the file (1 MiB blocks cost a third more system time for the same reads).
+const qint64 BlockSize = 256 * 1024;
 
 // The real file behind a source path (links resolved) with its size and time of change.
 QString sourceKeyOf(const QFileInfo& info)

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Larger than the hasher's block of 1 MiB, so files are compared over several blocks.
+// Several of the hasher's blocks, so files are compared over several blocks.
 const int LargeSize = 2500000;
 
 QByteArray randomBytes(quint32 seed, int size)
@@ -72,7 +72,7 @@ void tst_SourceHasher::md5sOfEveryVersion_data()
     QTest::newRow("unchanged, empty") << QByteArray() << QByteArray();
     QTest::newRow("first byte differs") << flipped(large, 0) << large;
     QTest::newRow("last block differs") << flipped(large, LargeSize - 1) << large;
-    QTest::newRow("second block differs") << flipped(large, 1500000) << large;
+    QTest::newRow("a middle block differs") << flipped(large, 1500000) << large;
     QTest::newRow("old one longer") << large + "x" << large;
     QTest::newRow("old one shorter") << large.left(LargeSize - 1) << large;
 }
