@@ -112,7 +112,8 @@ void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
     StatusServerCheck* west = m_dialog->statusCheck(m_localRow, 0);
     QVERIFY(west);
     m_dialog->ChangeLanguage("DE");
-    const QString text = m_dialog->ui()->statusTexts[0]->text();
+    // The whole text; the row may show it elided.
+    const QString text = m_dialog->ui()->statusTexts[0]->fullText();
     QVERIFY2(text.contains(QString::fromUtf8("West: ") + translated(west->messageKey())), qPrintable(text));
     QVERIFY(translated(StatusServerCheck::CheckingKey) != StatusServerCheck::CheckingKey);
     m_dialog->ChangeLanguage("EN");
