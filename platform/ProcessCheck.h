@@ -2,6 +2,7 @@
 
 // Whether another process runs a given executable, e.g. a second launcher.
 
+#include "platform/ProcessAlive.h"
 #include "platform/ProcessList.h"
 
 #include <QString>
@@ -21,9 +22,5 @@ bool IsProcessRunning(const QString& executableName);
 bool IsExactProcessRunning(const std::vector<ProcessInfo>& processes, const QString& executableName);
 bool IsExactProcessRunning(const QString& executableName);
 
-// Whether a process with this id exists now. A process of another user counts as alive, an id no
-// process has is not; pid 0 and below never are. An id may be reused once its process ended, so the
-// answer can only err towards alive.
-bool IsProcessAlive(std::int64_t pid);
 
 } // namespace Platform

@@ -1,4 +1,4 @@
-#include "platform/ProcessCheck.h"
+#include "platform/ProcessAlive.h"
 
 #include <cerrno>
 
