@@ -10,6 +10,7 @@
 #include "ui/MainDialogStyle.h"
 #include "ui/MainDialogUi.h"
 #include "ui/Settings.h"
+#include "ui/TlsNotice.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
@@ -89,9 +90,7 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     m_network = new NetworkManager(this);
     m_network->init(40, 1);
     connect(m_network, &NetworkManager::onCDNInfoFinished, this, &MainDialog::onCDNInfoFinished);
-    connect(m_network, &NetworkManager::tlsErrorsReported, this, [this](const QString& descriptions) {
-        ShowErrorMessage(QStringLiteral("Error"), QStringLiteral("SSL errors: ") + descriptions);
-    });
+    connect(m_network, &NetworkManager::tlsErrorsReported, new TlsNotice(this), &TlsNotice::report);
 
     UpdateFlow::Settings flowSettings;
     flowSettings.noUpdate = m_noUpdate;

@@ -1,6 +1,7 @@
 #include "support/FakeNslookup.h"
 #include "support/MessageBoxAnswer.h"
 #include "support/UrlRecorder.h"
+#include "net/NetworkManager.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ElidingLabel.h"
 #include "ui/MainDialog.h"
@@ -44,6 +45,7 @@ private slots:
     void pageTakesTheMouseBetweenTheBars();
     void pageLinksFollowTheLinkRules_data();
     void pageLinksFollowTheLinkRules();
+    void certificateErrorsShowOneNotice();
 
 private:
     // Shows the window with a news page of two links (left: another site, right: our own news site).
@@ -330,6 +332,53 @@ void tst_MainDialog::pageLinksFollowTheLinkRules()
     // A refused navigation is no failed page: the news stay on screen, on their address.
     QVERIFY(view->isVisible());
     QVERIFY(addresses.isEmpty());
+}
+
+namespace {
+QList<QMessageBox*> certificateNotices()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->text().startsWith("SSL errors: "))
+            boxes.append(box);
+    }
+    return boxes;
+}
+} // namespace
+
+void tst_MainDialog::certificateErrorsShowOneNotice()
+{
+    // Status files fail their handshake every few seconds: each report must return at once (no box with an
+    // event loop of its own) and the player sees one notice, which changes only with the cause.
+    auto* network = m_dialog->findChild<NetworkManager*>();
+    QVERIFY(network);
+    // A modal box would wait for a click: closed after a moment, it fails the checks below instead.
+    QTimer modalCloser;
+    connect(&modalCloser, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    modalCloser.start(1000);
+    for (int report = 0; report < 3; ++report)
+        network->reportTlsErrors("The certificate has expired");
+    QList<QMessageBox*> notices = certificateNotices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(!notices.first()->isModal());
+    QCOMPARE(notices.first()->text(), QString("SSL errors: The certificate has expired"));
+
+    network->reportTlsErrors("The host name did not match any of the valid hosts for this certificate");
+    notices = certificateNotices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first()->text().contains("host name did not match"));
+
+    // Closed by the player: a cause already shown stays quiet, a new one opens the notice again.
+    notices.first()->close();
+    network->reportTlsErrors("The certificate has expired");
+    QVERIFY(certificateNotices().isEmpty());
+    network->reportTlsErrors("The certificate is self-signed, and untrusted");
+    QCOMPARE(certificateNotices().size(), 1);
+    certificateNotices().first()->close();
 }
 
 QTEST_MAIN(tst_MainDialog)
