@@ -2,6 +2,7 @@
 // backups, UTF-8 across rotations, and files that cannot be opened.
 
 #include "log/Logging.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +11,11 @@
 #include <QTextCodec>
 #include <QtTest>
 
+using TestFiles::writeFile;
+
 namespace {
 
 const char* const absent = "-";
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 // The file's bytes, or "-" when there is no such file.
 QByteArray readFile(const QString& path)

@@ -4,11 +4,13 @@
 #include "support/FaultServer.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 // Downloads against real sockets: nginx for standard behaviour, FaultServer for the faults.
 class tst_FileDownloader : public QObject
@@ -49,7 +51,6 @@ private:
     Outcome run(FileDownloader& downloader, int timeoutMs = 20000);
     FileDownloader* makeDownloader(const QUrl& url, const QString& path, int timeoutSeconds = 10,
                                    const QByteArray& ticket = QByteArray());
-    static QByteArray randomBytes(int size);
     static QByteArray fileContent(const QString& path);
 
     const TestCertificates* m_certificates = nullptr;
@@ -74,15 +75,6 @@ void tst_FileDownloader::initTestCase()
 void tst_FileDownloader::init()
 {
     UserAgent::setText(QString());
-}
-
-QByteArray tst_FileDownloader::randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
 }
 
 QByteArray tst_FileDownloader::fileContent(const QString& path)

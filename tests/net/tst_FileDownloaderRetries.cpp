@@ -2,11 +2,13 @@
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "support/FaultServer.h"
+#include "support/TestFiles.h"
 
-#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 // When a transfer is tried again, how long it waits, where it continues and what counts as an attempt:
 // against FaultServer, with back-off in virtual time.
@@ -29,7 +31,6 @@ private slots:
     void stallsAreFailures();
 
 private:
-    static QByteArray randomBytes(int size, quint32 seed = 1);
     static QByteArray fileContent(const QString& path);
     QString target(const QString& name) const;
 
@@ -48,15 +49,6 @@ void tst_FileDownloaderRetries::initTestCase()
 void tst_FileDownloaderRetries::cleanup()
 {
     QCOMPARE(DoubleErrorWarning::count(), 0);
-}
-
-QByteArray tst_FileDownloaderRetries::randomBytes(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
 }
 
 QByteArray tst_FileDownloaderRetries::fileContent(const QString& path)

@@ -3,6 +3,7 @@
 #include "net/StatusServerCheck.h"
 #include "support/FaultServer.h"
 #include "support/NginxServer.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+using TestFiles::writeFile;
 
 namespace {
 
@@ -39,12 +42,6 @@ public:
 private:
     QHash<QString, QString> m_texts;
 };
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QString plainText(const QString& key, const QString& sub = QString())
 {

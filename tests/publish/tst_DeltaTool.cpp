@@ -5,31 +5,15 @@
 
 #include "publish/DeltaTool.h"
 #include "support/ReleaseFixture.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray randomBytes(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using TestFiles::randomBytes;
+using TestFiles::readFile;
 
 class tst_DeltaTool : public QObject
 {
@@ -75,11 +59,11 @@ void tst_DeltaTool::encodeWindowHoldsTheOldFile()
 // An old file that needs a window of 4 MiB, changed in several places and with a block moved to the front.
 void tst_DeltaTool::patchIsTheOneOfTheDefaultWindow()
 {
-    const QByteArray oldContent = randomBytes(1, 3000000);
+    const QByteArray oldContent = randomBytes(3000000, 1);
     QByteArray newContent = oldContent;
     for (int i = 1; i <= 5; ++i)
-        newContent.replace(i * 450000, 300, randomBytes(100 + i, 300));
-    newContent = newContent.mid(2000000) + newContent.left(2000000) + randomBytes(7, 500);
+        newContent.replace(i * 450000, 300, randomBytes(300, 100 + i));
+    newContent = newContent.mid(2000000) + newContent.left(2000000) + randomBytes(500, 7);
     QTemporaryDir work;
     QVERIFY(ReleaseFixture::writeFiles(work.path(), {{"old", oldContent}, {"new", newContent}}));
 

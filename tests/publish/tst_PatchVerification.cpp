@@ -8,32 +8,25 @@
 #include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "util/FileHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <zip.h>
+
+using TestFiles::randomBytes;
 
 namespace {
 
 const QString V1 = QStringLiteral("1.0.0.0");
 const QString V2 = QStringLiteral("1.1.0.0");
 
-QByteArray randomBytes(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
 // The content changed in the middle, as a game update changes a file.
 QByteArray changed(QByteArray bytes, quint32 seed)
 {
-    return bytes.replace(bytes.size() / 2, 200, randomBytes(seed, 200));
+    return bytes.replace(bytes.size() / 2, 200, randomBytes(200, seed));
 }
 
 Version versionOf(const QString& text)
@@ -94,10 +87,10 @@ void tst_PatchVerification::compressedLookingFiles()
     QFETCH(bool, oldStartsWithIt);
     QFETCH(bool, patched);
 
-    const QByteArray body = randomBytes(1, 60000);
+    const QByteArray body = randomBytes(60000, 1);
     const QByteArray oldContent = (oldStartsWithIt ? magic : QByteArray("plain:")) + body;
     const QByteArray newContent = magic + changed(body, 2);
-    const QByteArray plain = randomBytes(3, 60000);
+    const QByteArray plain = randomBytes(60000, 3);
     const ReleaseFixture::Files v1{{"data/packed.bin", oldContent}, {"data/plain.bin", plain}};
     const ReleaseFixture::Files v2{{"data/packed.bin", newContent}, {"data/plain.bin", changed(plain, 4)}};
     QTemporaryDir tree;

@@ -5,29 +5,22 @@
 #include "publish/PublishedTree.h"
 #include "support/ReleaseFixture.h"
 #include "update/Version.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 namespace {
 
 const QString V1 = QStringLiteral("1.0.0.0");
 const QString V2 = QStringLiteral("1.1.0.0");
 
-QByteArray randomBytes(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
 ReleaseFixture::Files version1()
 {
-    return {{"game.exe", randomBytes(1, 40000)}, {"data/same.txt", "the same in both versions\n"}};
+    return {{"game.exe", randomBytes(40000, 1)}, {"data/same.txt", "the same in both versions\n"}};
 }
 
 ReleaseFixture::Files version2()

@@ -9,12 +9,12 @@
 #include "update/Version.h"
 #include "update/Zip.h"
 #include "util/FileHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,19 +22,12 @@
 
 #include <filesystem>
 
+using TestFiles::randomBytes;
+
 namespace {
 
 const QString V1 = QStringLiteral("1.0.0.0");
 const QString V2 = QStringLiteral("1.1.0.0");
-
-QByteArray randomBytes(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
 
 QByteArray textBytes(int lines)
 {
@@ -46,10 +39,10 @@ QByteArray textBytes(int lines)
 
 ReleaseFixture::Files version1()
 {
-    return {{"Varden-Online.exe", randomBytes(1, 64 * 1024)},
+    return {{"Varden-Online.exe", randomBytes(64 * 1024, 1)},
             {"data/level0.bin", textBytes(4000)},
             {"data/same.txt", "unchanged between the versions\n"},
-            {"data/replaced.bin", randomBytes(2, 30000)},
+            {"data/replaced.bin", randomBytes(30000, 2)},
             {"data/old-only.txt", "removed in the next version"},
             {"data/sub dir/name with spaces.txt", "blanks are fine"},
             {QString::fromUtf8("data/\xc3\xbcn\xc3\xaf"
@@ -64,7 +57,7 @@ ReleaseFixture::Files version2()
     files.remove("data/old-only.txt");
     files["Varden-Online.exe"].replace(1000, 5, "PATCH");
     files["data/level0.bin"].insert(20000, "a new paragraph in the middle\n");
-    files["data/replaced.bin"] = randomBytes(3, 30000);
+    files["data/replaced.bin"] = randomBytes(30000, 3);
     files["data/new.txt"] = "only in the new version";
     return files;
 }
@@ -415,7 +408,7 @@ void tst_Publisher::installerIsPublishedAndCarriedOver()
     QString error;
     ReleaseFixture::Options options;
     options.installerName = "VardenSetup.exe";
-    options.installerContent = randomBytes(4, 5000);
+    options.installerContent = randomBytes(5000, 4);
     options.installerVersion = "2.0.1.0";
     QVERIFY2(ReleaseFixture::publish(tree.path(), {{V1, version1()}}, options, &error), qPrintable(error));
 

@@ -4,25 +4,18 @@
 
 #include "publish/SourceHasher.h"
 #include "support/ReleaseFixture.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 namespace {
 
 // Several of the hasher's blocks, so files are compared over several blocks.
 const int LargeSize = 2500000;
-
-QByteArray randomBytes(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
 
 QByteArray flipped(QByteArray bytes, int position)
 {
@@ -66,7 +59,7 @@ void tst_SourceHasher::md5sOfEveryVersion_data()
     QTest::addColumn<QByteArray>("oldContent");
     QTest::addColumn<QByteArray>("newContent");
 
-    const QByteArray large = randomBytes(1, LargeSize);
+    const QByteArray large = randomBytes(LargeSize, 1);
     QTest::newRow("unchanged") << large << large;
     QTest::newRow("unchanged, small") << QByteArray("same") << QByteArray("same");
     QTest::newRow("unchanged, empty") << QByteArray() << QByteArray();
@@ -112,7 +105,7 @@ void tst_SourceHasher::md5sOfEveryVersion()
 void tst_SourceHasher::oneFolderForTwoVersions()
 {
     QTemporaryDir work;
-    const QByteArray content = randomBytes(2, 3000);
+    const QByteArray content = randomBytes(3000, 2);
     QVERIFY(ReleaseFixture::writeFiles(work.path(), {{"a.bin", content}}));
     QVector<VersionRelease> releases{releaseOf(work.path(), {"a.bin"}), releaseOf(work.path(), {"a.bin"})};
     QString error;

@@ -3,6 +3,7 @@
 #include "settings/GameProfile.h"
 #include "support/FakeSettingsDialog.h"
 #include "update/Version.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestFiles::readFile;
+using TestFiles::writeFile;
+
 using Platform::RegistryKey;
 using Platform::RegistryValue;
 using Json = GameProfile::Json;
@@ -21,19 +25,6 @@ using Json = GameProfile::Json;
 namespace {
 
 const std::string EngineKey = "SOFTWARE\\Quillmark\\Varden Online Client";
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QJsonObject readObject(const QString& path)
 {

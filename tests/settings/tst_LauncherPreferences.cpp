@@ -3,6 +3,7 @@
 #include "settings/LanguageTable.h"
 #include "settings/LauncherPreferences.h"
 #include "support/FakeSettingsDialog.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,14 @@
 
 #include <climits>
 
+using TestFiles::writeFile;
+
 using Platform::RegistryKey;
 
 namespace {
 
 const std::string EngineKey = "SOFTWARE\\Quillmark\\Varden Online Client";
 const int NoWriteTime = INT_MIN;
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 bool setModified(const QString& path, const QDateTime& time)
 {

@@ -3,15 +3,17 @@
 #include "support/FaultServer.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 namespace {
 
@@ -26,14 +28,6 @@ struct Fetched
     QSslCertificate peer;
     QList<QSslError> sslErrors;
 };
-
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
 
 } // namespace
 

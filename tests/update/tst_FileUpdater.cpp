@@ -7,14 +7,16 @@
 #include "update/Version.h"
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+
+using TestFiles::randomBytes;
 
 namespace {
 
@@ -69,7 +71,6 @@ private:
                                             const Version& from, const QString& gameFolder, const QString& downloadsFolder);
     bool runCheck(FileUpdater& updater, bool fullCheck, qint64* bytesToUpdate = nullptr);
     bool runUpdate(FileUpdater& updater, QString* error = nullptr);
-    static QByteArray randomBytes(int size, quint32 seed);
     static QString md5(const QByteArray& data);
     static QByteArray read(const QString& path);
 
@@ -79,15 +80,6 @@ private:
     const Version m_version2 = Version::fromVersionText("1.1.0.0", "win32", "vardenonline");
     NetworkManager m_network;
 };
-
-QByteArray tst_FileUpdater::randomBytes(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
 
 QString tst_FileUpdater::md5(const QByteArray& data)
 {

@@ -5,6 +5,7 @@
 #include "support/TestPaths.h"
 #include "update/GameStart.h"
 #include "update/UpdateTarget.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestFiles::readFile;
+
 namespace {
 
 const QString LoginServer = QStringLiteral("login.live.example:5055");
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool touch(const QString& path)
 {

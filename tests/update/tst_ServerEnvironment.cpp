@@ -2,12 +2,15 @@
 #include "net/UserAgent.h"
 #include "update/ServerEnvironment.h"
 #include "update/ServerSelection.h"
+#include "support/TestFiles.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestFiles::writeFile;
 
 namespace {
 
@@ -22,12 +25,6 @@ public:
 };
 
 const QStringList Keys = {"live", "staging", "playground", "nightly", "local"};
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // The host names a row points at (bases, login server, status servers). Status files of the public rows
 // share one status host by design and are left out.

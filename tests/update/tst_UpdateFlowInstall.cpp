@@ -2,12 +2,14 @@
 
 #include "update/UpdateFlowTexts.h"
 #include "update/Version.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+
+using TestFiles::randomBytes;
 
 // Whole update passes against releases made by the publisher and served by nginx: install, patch update,
 // repair, the fall-backs for a missing patch manifest and table of contents, and which files a pass may
@@ -32,7 +34,6 @@ private slots:
     void tempFolderReplacesLeftovers();
 
 private:
-    static QByteArray randomBytes(int size, quint32 seed);
     static bool write(const QString& path, const QByteArray& content);
     // Installs v1 from nginx, then publishes v1 and v2 into the same tree.
     void installFirstVersion(UpdateFlowFixture& fixture, bool publishSecond = true);
@@ -40,15 +41,6 @@ private:
     ReleaseFixture::Files m_v1;
     ReleaseFixture::Files m_v2;
 };
-
-QByteArray tst_UpdateFlowInstall::randomBytes(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
 
 bool tst_UpdateFlowInstall::write(const QString& path, const QByteArray& content)
 {

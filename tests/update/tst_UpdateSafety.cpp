@@ -8,6 +8,7 @@
 #include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "util/FileHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,9 @@
 #include <zip.h>
 
 #include <sys/stat.h>
+
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // What an update pass may never do, tried with crafted releases served by nginx: write outside the game
 // folder, delete what is not the game's, act on a table of contents that lists no release, install data that
@@ -63,19 +67,6 @@ private:
 };
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A zip archive with the given entries; a name ending in "@link" becomes a symbolic link named without it.
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries)

@@ -1,6 +1,7 @@
 #include "support/NginxServer.h"
 #include "support/ReleaseFixture.h"
 #include "support/TestCertificates.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 #include <QDir>
@@ -10,12 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <functional>
+
+using TestFiles::randomBytes;
 
 // varden-update as a user runs it: install, patch, verify and repair a published release served by nginx,
 // its exit codes, its JSON events, passwords kept off the command line, a run killed at several moments that
@@ -65,7 +67,6 @@ private:
     QProcessEnvironment toolEnvironment(const Site& site) const;
     // Makes the game folder a row of exitCodes asks for; game: the folder to pass.
     bool prepareGame(Site& site, const QString& setup, QString& game);
-    static QByteArray randomBytes(int size, quint32 seed);
     static bool gameMatches(const QString& folder, const ReleaseFixture::Files& files, QString* difference);
     static QList<QJsonObject> events(const QByteArray& output);
     // Reads the JSON events of a running process until reached says so; false when it ended or 60 s passed.
@@ -83,15 +84,6 @@ private:
     ReleaseFixture::Files m_v1;
     ReleaseFixture::Files m_v2;
 };
-
-QByteArray tst_UpdateTool::randomBytes(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
 
 void tst_UpdateTool::initTestCase()
 {

@@ -5,6 +5,7 @@
 #include "log/Logger.h"
 #include "support/TestPaths.h"
 #include "update/Zip.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <zip.h>
 
 #include <atomic>
+
+using TestFiles::writeFile;
 
 namespace {
 
@@ -106,12 +109,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // Every file and folder below root (hidden ones too, so a left-over temporary file shows), sorted.

@@ -1,5 +1,6 @@
 #include "util/FileHelpers.h"
 #include "util/TimeHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestFiles::writeFile;
+
 namespace {
 
 // Set in the environment of a copy of this test that runs as an unprivileged user.
@@ -17,13 +20,6 @@ const char UnprivilegedChild[] = "VARDEN_TST_UNPRIVILEGED_CHILD";
 const QFile::Permissions ReadOnlyFile = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions ReadOnlyFolder =
     ReadOnlyFile | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 QByteArray readFile(const QString& path)
 {
