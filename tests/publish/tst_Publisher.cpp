@@ -390,7 +390,8 @@ void tst_Publisher::failedRunLeavesTheTreeUntouched()
     PublishRequest request;
     request.outputFolder = tree.path();
     request.versions = {{V1, inputs.filePath("v1")}, {V2, inputs.filePath("v2")}};
-    request.xdeltaProgram = TestPaths::builtProgram("failing_xdelta3");
+    request.xdeltaProgram = TestPaths::builtProgram("xdelta3_standin");
+    qputenv("XDELTA3_STANDIN", "fail");
     PublishSummary summary;
     QVERIFY(!Publisher(request).publish(summary, error));
     QVERIFY2(error.contains("simulated failure"), qPrintable(error));

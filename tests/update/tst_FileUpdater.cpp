@@ -477,9 +477,10 @@ void tst_FileUpdater::stopTerminatesRunningPatch()
     QVERIFY(ReleaseFixture::writeFiles(game.path(), m_v1));
     QTemporaryDir downloads;
     const QString marker = downloads.filePath("xdelta.pid");
-    qputenv("FAKE_XDELTA_MARKER", marker.toLocal8Bit());
+    qputenv("XDELTA3_STANDIN", "hang");
+    qputenv("XDELTA3_STANDIN_MARKER", marker.toLocal8Bit());
     FileUpdater updater;
-    updater.SetPatchProgram(QCoreApplication::applicationDirPath() + "/fake_xdelta");
+    updater.SetPatchProgram(QCoreApplication::applicationDirPath() + "/xdelta3_standin");
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
                                          game.path(), downloads.path()))
