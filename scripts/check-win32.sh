@@ -21,8 +21,11 @@ if [ "${1:-}" = "--file" ]; then
     file="$3"
     flags=(-std=c++17 -Wall -Wextra -Wpedantic -fsyntax-only -DUNICODE -D_UNICODE -I"$root")
     if [ "$kind" = qt ]; then
-        # The definitions CMake passes for the core and the tools (Release), and the tools' own folder.
+        # The definitions CMake passes for the core and the tools (Release, with the build rules of
+        # varden_build_rules), and the tools' own folder.
         flags+=(-DQT_STATIC -DQT_NO_DEBUG -DQT_CORE_LIB -DQT_NETWORK_LIB -DQT_CONCURRENT_LIB
+            -DQT_NO_NARROWING_CONVERSIONS_IN_CONNECT -DQT_NO_CAST_TO_ASCII -DQT_NO_CAST_FROM_BYTEARRAY
+            -DQT_NO_URL_CAST_FROM_STRING -DQT_USE_QSTRINGBUILDER
             '-DVARDEN_VERSION="0.0.0"' -I"$(dirname "$file")" -I"$CHECK_WIN32_SHIM"
             -I"$qt" -I"$qt/QtCore" -I"$qt/QtNetwork" -I"$qt/QtConcurrent")
     fi

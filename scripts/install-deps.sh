@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qtbase5-dev qtwebengine5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
     nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev zip unzip libsodium-dev
     xdelta3 bind9-dnsutils nginx openssl curl

@@ -99,12 +99,12 @@ void ElidingLabel::showElided()
 {
     const QString plain = plainTextOf(m_text, textFormat());
     const QString tail = m_tail.isEmpty() ? QString() : TailSeparator + m_tail;
-    auto candidate = [&](int length) { return plain.left(length).trimmed() + Ellipsis + tail; };
+    auto candidate = [&](int length) -> QString { return plain.left(length).trimmed() + Ellipsis + tail; };
     showPlain(candidate(0));
     if (tail.isEmpty() || !fitsShown()) {
         const QString all = plain + tail;
         showPlain(
-            all.left(longestFitting(all.size(), [&](int length) { return all.left(length).trimmed() + Ellipsis; }))
+            all.left(longestFitting(all.size(), [&](int length) -> QString { return all.left(length).trimmed() + Ellipsis; }))
                 .trimmed() +
             Ellipsis);
         return;

@@ -109,7 +109,7 @@ QString GameStart::serverAddress(const Inputs& inputs)
 QString GameStart::chooseExecutable(const UpdateTarget& game)
 {
     const QString folder = QDir(game.folder).absolutePath();
-    auto inFolder = [&folder](const QString& name) { return folder + QLatin1Char('/') + name; };
+    auto inFolder = [&folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; };
     if (!game.secondExecutable.isEmpty() && QFileInfo::exists(inFolder(game.secondExecutable)))
         return inFolder(game.secondExecutable);
     if (!game.thirdExecutable.isEmpty() && QFileInfo::exists(inFolder(game.thirdExecutable)))

@@ -46,7 +46,7 @@ bool LauncherInstall::create(QString* error)
     for (const QString& name : bin.entryList({QStringLiteral("vardenlauncher_*.qm")}))
         copies << name;
     copies << QStringLiteral("version.txt");
-    for (const QString& path : {folder(), tempFolder(), homeFolder() + QStringLiteral("/runtime")}) {
+    for (const QString& path : QStringList{folder(), tempFolder(), homeFolder() + QStringLiteral("/runtime")}) {
         if (!QDir().mkpath(path)) {
             *error = QStringLiteral("cannot create ") + path;
             return false;

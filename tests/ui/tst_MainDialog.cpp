@@ -261,7 +261,8 @@ void tst_MainDialog::pageTakesTheMouseBetweenTheBars()
     const QPoint middle(m_dialog->width() / 2, m_dialog->height() / 3);
     QWidget* atMiddle = m_dialog->childAt(middle);
     QVERIFY2(atMiddle == ui->webView || ui->webView->isAncestorOf(atMiddle),
-             qPrintable(atMiddle ? atMiddle->objectName() + "/" + atMiddle->metaObject()->className() : "none"));
+             qPrintable(atMiddle ? QString(atMiddle->objectName() + "/" + atMiddle->metaObject()->className())
+                                : QString("none")));
     for (QWidget* bar : {static_cast<QWidget*>(ui->settingsButton), static_cast<QWidget*>(ui->closeButton),
                          static_cast<QWidget*>(ui->playButton)}) {
         const QPoint centre = bar->mapTo(m_dialog, bar->rect().center());
