@@ -38,7 +38,7 @@ struct PublishRequest
     // The studio's secret release key (a key file of varden-publish --make-key). With it every table of
     // contents lists each file's SHA-256 and every document of the tree gets a detached signature; without
     // it a tree that carries signatures is refused (they would no longer match).
-    QString signingKeyFile;
+    QString signingKeyFile = QString();
 };
 
 struct PublishSummary
