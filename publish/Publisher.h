@@ -9,9 +9,10 @@
 // rollback), then makes what the tree does not have yet in a staging folder inside the tree (reusing by
 // content what it has), reads everything back with the launcher's parsers and archive reader, and only
 // then moves the new files into place, the manifest last. With a signing key the documents are signed
-// (ReleaseSigner) before anything moves; without one a tree that carries signatures is refused. The manifest keeps the patches the tree offers
-// already (ReleaseDocuments). A failure at any point leaves the tree as it was. Files already published are never
-// rewritten: when a run would need other content under an existing name it fails with an error naming the file.
+// (ReleaseSigner) before anything moves; without one a tree that carries signatures is refused. The manifest keeps the
+// patches the tree offers already (ReleaseDocuments). A failure at any point leaves the tree as it was. Files already
+// published are never rewritten: when a run would need other content under an existing name it fails with an error
+// naming the file.
 //
 // publish() blocks; the heavy work runs on worker threads of ParallelRunner, one per core: the source files
 // are read (SourceHasher), then archives are compressed and patches made by one queue, largest first.

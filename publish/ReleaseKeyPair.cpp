@@ -63,8 +63,8 @@ bool ReleaseKeyPair::create(const QString& prefix, QString& secretPath, QString&
     secretKey.fill('\0');
     if (!writeKeyFile(secretPath, secretText, QFile::ReadOwner | QFile::WriteOwner, error))
         return false;
-    if (writeKeyFile(publicPath, publicText,
-                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, error))
+    if (writeKeyFile(publicPath, publicText, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+                     error))
         return true;
     QFile::remove(secretPath);
     return false;

@@ -107,8 +107,7 @@ bool ReleaseSigner::completeToc(const QString& tocPath, QString& error)
                              error))
         return false;
     const QString staged = m_context.staging.prepareReplacement(tocPath, error);
-    if (staged.isEmpty() || !writeAll(staged, ReleaseXml::toc(lines), error) ||
-        !checkCompletedToc(path, staged, error))
+    if (staged.isEmpty() || !writeAll(staged, ReleaseXml::toc(lines), error) || !checkCompletedToc(path, staged, error))
         return false;
     ++m_tocsCompleted;
     return true;
@@ -143,8 +142,7 @@ QStringList ReleaseSigner::documents() const
     for (const VersionRelease& release : qAsConst(m_context.releases))
         documents.append(release.version.tocPath());
     for (const PatchSet& set : qAsConst(m_context.patchSets)) {
-        documents.append(
-            m_context.releases[set.from].version.patchManifestPath(m_context.releases[set.to].version));
+        documents.append(m_context.releases[set.from].version.patchManifestPath(m_context.releases[set.to].version));
     }
     documents.removeDuplicates();
     documents.sort();

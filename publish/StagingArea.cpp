@@ -215,8 +215,8 @@ bool StagingArea::promote(QString& error)
 // the replacements and the manifest with its signature, which are moved separately.
 bool StagingArea::merge(const QString& stagedFolder, const QString& treeFolder, Moves& moves, QString& error)
 {
-    for (const QString& name : signaturesFirst(QDir(stagedFolder).entryList(
-             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))) {
+    for (const QString& name : signaturesFirst(
+             QDir(stagedFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))) {
         const QString staged = JoinPath(stagedFolder, name);
         const QString target = JoinPath(treeFolder, name);
         if (stagedFolder == m_folder && isOwnEntry(name))

@@ -137,12 +137,15 @@ bool checkSecretKey(const QByteArray& secretKey, QByteArray& publicKey, QString&
     if (!initSodium(error))
         return false;
     if (secretKey.size() != crypto_sign_SECRETKEYBYTES) {
-        error = QStringLiteral("a secret release key is %1 bytes, not %2").arg(crypto_sign_SECRETKEYBYTES).arg(secretKey.size());
+        error = QStringLiteral("a secret release key is %1 bytes, not %2")
+                    .arg(crypto_sign_SECRETKEYBYTES)
+                    .arg(secretKey.size());
         return false;
     }
     unsigned char derivedPublic[crypto_sign_PUBLICKEYBYTES];
     unsigned char derivedSecret[crypto_sign_SECRETKEYBYTES];
-    crypto_sign_seed_keypair(derivedPublic, derivedSecret, reinterpret_cast<const unsigned char*>(secretKey.constData()));
+    crypto_sign_seed_keypair(derivedPublic, derivedSecret,
+                             reinterpret_cast<const unsigned char*>(secretKey.constData()));
     const bool whole = sodium_memcmp(derivedSecret, secretKey.constData(), crypto_sign_SECRETKEYBYTES) == 0;
     sodium_memzero(derivedSecret, sizeof derivedSecret);
     if (!whole) {

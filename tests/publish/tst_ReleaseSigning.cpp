@@ -121,8 +121,8 @@ void tst_ReleaseSigning::initTestCase()
 
 void tst_ReleaseSigning::makeKeyWritesOwnerOnlySecretOnce()
 {
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFile::permissions(keyFile("studio.secret")) & (others | QFile::ReadOwner | QFile::WriteOwner),
              QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(QFile::permissions(keyFile("studio.pub")) & QFile::ReadOther);

@@ -37,6 +37,8 @@ private:
     static QByteArray read(const QString& path);
     static QStringList listing(const QString& folder);
     static QStringList snapshot(const QString& folder);
+    // How many documents of the tree there are, or -1 when one does not verify with key name's public key.
+    int documentsVerifying(const QString& tree, const QString& name) const;
     QString keyFile(const QString& name) const { return m_keys.filePath(name); }
     QByteArray secretKey(const QString& name) const;
     // The public key as an environment lists it.
@@ -103,6 +105,23 @@ QStringList tst_ReleaseSignatures::snapshot(const QString& folder)
     }
     entries.sort();
     return entries;
+}
+
+int tst_ReleaseSignatures::documentsVerifying(const QString& tree, const QString& name) const
+{
+    QByteArray key;
+    QString error;
+    if (!ReleaseSignature::readKeyFile(keyFile(name + ".pub"), ReleaseSignature::PublicKeyBytes, key, error))
+        return -1;
+    QDirIterator documents(tree, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    for (; documents.hasNext(); ++count) {
+        if (!ReleaseSignature::verifyFile(documents.next(), {key}, error)) {
+            qWarning() << error;
+            return -1;
+        }
+    }
+    return count;
 }
 
 QByteArray tst_ReleaseSignatures::secretKey(const QString& name) const
@@ -205,7 +224,8 @@ void tst_ReleaseSignatures::tamper(UpdateFlowFixture& fixture, const QString& ta
     // Another valid archive under the genuine one's name, from a release of other content.
     QString error;
     const QString other = fixture.path("other/");
-    QVERIFY2(ReleaseFixture::publish(other, {{"1.1.0.0", {{"data/notes.txt", "NOTES OF 1.1"}}}}, &error), qPrintable(error));
+    QVERIFY2(ReleaseFixture::publish(other, {{"1.1.0.0", {{"data/notes.txt", "NOTES OF 1.1"}}}}, &error),
+             qPrintable(error));
     const QString archive = QFileInfo(toc).path() + "/data/notes.txt.zip";
     QVERIFY(QFile::remove(archive));
     QVERIFY(QFile::copy(QFileInfo(other + tocPath("1.1.0.0")).path() + "/data/notes.txt.zip", archive));
@@ -268,9 +288,9 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
     const QStringList v1 = {"1.0.0.0=" + fixture.path("v1")};
     const QStringList both = v1 + QStringList{"1.1.0.0=" + fixture.path("v2")};
     const auto publish = [&](const QString& key, const QStringList& versions) {
-        return runProgram("varden-publish",
-                          QStringList{"--out", tree} + (key.isEmpty() ? QStringList() : QStringList{"--sign-key", key}) +
-                              versions);
+        return runProgram("varden-publish", QStringList{"--out", tree} +
+                                                (key.isEmpty() ? QStringList() : QStringList{"--sign-key", key}) +
+                                                versions);
     };
     const auto update = [&](const QStringList& keys, const QStringList& extra = {}) {
         QStringList arguments = {"--base", fixture.nginxBase(), "--game-dir", fixture.gameFolder(), "--retries", "0"};
@@ -304,13 +324,8 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
 
     run = publish(keyFile("new.secret"), {"1.1.0.0=" + fixture.path("v2")});
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QByteArray newKey;
-    QVERIFY(ReleaseSignature::readKeyFile(keyFile("new.pub"), ReleaseSignature::PublicKeyBytes, newKey, error));
-    QDirIterator documents(tree, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-    int signedDocuments = 0;
-    for (; documents.hasNext(); ++signedDocuments)
-        QVERIFY2(ReleaseSignature::verifyFile(documents.next(), {newKey}, error), qPrintable(error));
-    QCOMPARE(signedDocuments, 4); // the manifest, two tables of contents, the patch manifest
+    // The manifest, two tables of contents and the patch manifest, all signed with the new key.
+    QCOMPARE(documentsVerifying(tree, "new"), 4);
     QCOMPARE(update({"old"}, {"--verify"}).exitCode, 11);
     run = update({"old", "new"}, {"--verify"});
     QVERIFY2(run.exitCode == 0, run.output.constData());

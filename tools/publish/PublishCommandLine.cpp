@@ -61,8 +61,7 @@ PublishCommandLine::PublishCommandLine()
     option("allow-rollback", "Publish even when the newest VERSION given is older than the version the tree offers "
                              "now; the launcher then takes players back to it.");
     option("sign-key", "Sign the release with this secret release key (PREFIX.secret of --make-key).", "FILE");
-    option("make-key", "Make a release key pair PREFIX.secret and PREFIX.pub, then exit (never overwrites).",
-           "PREFIX");
+    option("make-key", "Make a release key pair PREFIX.secret and PREFIX.pub, then exit (never overwrites).", "PREFIX");
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(QStringLiteral("VERSION=FOLDER"),
@@ -80,14 +79,8 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
         return Result::ShowHelp;
     if (m_parser.isSet(QStringLiteral("version")))
         return Result::ShowVersion;
-    if (m_parser.isSet(QStringLiteral("make-key"))) {
-        m_keyPrefix = m_parser.value(QStringLiteral("make-key"));
-        if (m_keyPrefix.isEmpty() || !m_parser.positionalArguments().isEmpty()) {
-            m_error = QStringLiteral("--make-key takes a non-empty PREFIX and publishes nothing (no VERSION=FOLDER)");
-            return Result::Invalid;
-        }
-        return Result::MakeKey;
-    }
+    if (m_parser.isSet(QStringLiteral("make-key")))
+        return parseMakeKey();
 
     m_request = PublishRequest();
     m_request.outputFolder = m_parser.value(QStringLiteral("out"));
@@ -121,6 +114,16 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
         m_request.versions.append(PublishVersion{argument.left(equals), argument.mid(equals + 1)});
     }
     return Result::Publish;
+}
+
+PublishCommandLine::Result PublishCommandLine::parseMakeKey()
+{
+    m_keyPrefix = m_parser.value(QStringLiteral("make-key"));
+    if (m_keyPrefix.isEmpty() || !m_parser.positionalArguments().isEmpty()) {
+        m_error = QStringLiteral("--make-key takes a non-empty PREFIX and publishes nothing (no VERSION=FOLDER)");
+        return Result::Invalid;
+    }
+    return Result::MakeKey;
 }
 
 QString PublishCommandLine::helpText() const

@@ -35,6 +35,8 @@ public:
     QString helpText() const;
 
 private:
+    Result parseMakeKey();
+
     QCommandLineParser m_parser;
     PublishRequest m_request;
     QString m_error;
