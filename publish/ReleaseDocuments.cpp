@@ -81,8 +81,8 @@ QList<PatchManifestLine> ReleaseDocuments::patchLines(const PatchSet& set) const
 }
 
 // A document already in the tree must be identical: a web server or CDN may be serving it. Only the
-// manifest is meant to change; it is replaced last, at commit. The one other change is a published
-// document that equals unsigned, the same document without the SHA-256 a signed release adds: it is
+// manifest is meant to change; it is replaced last, at commit. The one other change: a document published
+// unsigned that equals unsignedForm (the same entries without the SHA-256 a signed release adds) is
 // replaced by the completed one.
 bool ReleaseDocuments::stage(const QString& treePath, const QByteArray& bytes, QString& error,
                              const QByteArray& unsignedForm)

@@ -292,8 +292,10 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
                                                 (key.isEmpty() ? QStringList() : QStringList{"--sign-key", key}) +
                                                 versions);
     };
-    const auto update = [&](const QStringList& keys, const QStringList& extra = {}) {
-        QStringList arguments = {"--base", fixture.nginxBase(), "--game-dir", fixture.gameFolder(), "--retries", "0"};
+    const auto update = [&](const QStringList& keys, const QStringList& extra = {}, const QString& game = {}) {
+        QStringList arguments = {"--base",     fixture.nginxBase(),
+                                 "--game-dir", game.isEmpty() ? fixture.gameFolder() : game,
+                                 "--retries",  "0"};
         for (const QString& key : keys)
             arguments += QStringList{"--trust-key", keyFile(key + ".pub")};
         return runProgram("varden-update", arguments + extra);
@@ -329,6 +331,9 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
     QCOMPARE(update({"old"}, {"--verify"}).exitCode, 11);
     run = update({"old", "new"}, {"--verify"});
     QVERIFY2(run.exitCode == 0, run.output.constData());
+    run = update({"old", "new"}, {}, fixture.path("fresh"));
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(read(fixture.path("fresh/data/notes.txt")), m_v2.value("data/notes.txt"));
 }
 
 QTEST_GUILESS_MAIN(tst_ReleaseSignatures)
