@@ -35,6 +35,10 @@ struct PublishRequest
     // Lets the newest given version be older than the one the tree offers now (the launcher then takes
     // players back to it); without it such a publish is refused.
     bool allowRollback = false;
+    // The studio's secret release key (a key file of varden-publish --make-key). With it every table of
+    // contents lists each file's SHA-256 and every document of the tree gets a detached signature; without
+    // it a tree that carries signatures is refused (they would no longer match).
+    QString signingKeyFile = QString();
 };
 
 struct PublishSummary
@@ -53,6 +57,11 @@ struct PublishSummary
     qint64 patchBytes = 0;
     // Patch sets of earlier publishes the manifest still offers.
     int patchSetsKept = 0;
+    // Signing: the public key (hexadecimal) that verifies the tree, the signatures written (documents whose
+    // signature was there already are not counted) and the earlier tables of contents given SHA-256.
+    QString publicKey;
+    int documentsSigned = 0;
+    int tocsCompleted = 0;
     qint64 elapsedMs = 0;
     // Things the studio should know that do not stop publishing.
     QStringList warnings;

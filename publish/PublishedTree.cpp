@@ -1,5 +1,6 @@
 #include "publish/PublishedTree.h"
 
+#include "update/ReleaseSignature.h"
 #include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
@@ -54,6 +55,19 @@ void PublishedTree::scan()
     }
 }
 
+bool PublishedTree::hasSignatures() const
+{
+    if (exists(QLatin1String(ManifestFile) + QLatin1String(ReleaseSignature::SignatureSuffix)))
+        return true;
+    const QDir perFile(absolutePath(QLatin1String(PerFileFolder)));
+    const QStringList folders = perFile.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& folder : folders) {
+        if (!QDir(perFile.filePath(folder)).entryList({QStringLiteral("*.xml.sig")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void PublishedTree::readToc(const QString& folderPath, const QString& fileName)
 {
     FileMap files;
@@ -62,6 +76,7 @@ void PublishedTree::readToc(const QString& folderPath, const QString& fileName)
         m_warnings.append(QStringLiteral("%1 could not be read; its archives are not reused").arg(tocPath));
         return;
     }
+    m_documents.append(tocPath);
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         const QString treePath = JoinPath(folderPath, it.key());
         addSorted(m_archivesByMd5[it->md5], treePath);
@@ -78,6 +93,7 @@ void PublishedTree::readPatchManifest(const QString& folderPath)
         m_warnings.append(QStringLiteral("%1 could not be read; its patches are not reused").arg(manifestPath));
         return;
     }
+    m_documents.append(manifestPath);
     for (const PatchManifestLine& line : qAsConst(lines)) {
         const QString treePath = JoinPath(folderPath, line.patchFile) + ".zip";
         addSorted(m_patchesByMd5s[patchKey(line.md5, line.newMd5)], treePath);

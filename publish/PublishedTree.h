@@ -57,6 +57,12 @@ public:
 
     const QStringList& warnings() const { return m_warnings; }
 
+    // Tree paths of the tables of contents and patch manifests scan() could read, in path order.
+    const QStringList& documents() const { return m_documents; }
+    // True when the tree holds a release signature: manifest.xml.sig, or a ".sig" beside a table of contents
+    // or patch manifest.
+    bool hasSignatures() const;
+
 private:
     // One file as the tree's documents list it.
     struct Listing
@@ -83,4 +89,5 @@ private:
     QList<PatchEntry> m_gamePatches;
     UpdateTarget m_launcher;
     QStringList m_warnings;
+    QStringList m_documents;
 };

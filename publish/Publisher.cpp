@@ -6,7 +6,9 @@
 #include "publish/ReleaseDocuments.h"
 #include "publish/ReleaseFolderScan.h"
 #include "publish/ReleasePathRules.h"
+#include "publish/ReleaseSigner.h"
 #include "publish/SourceHasher.h"
+#include "update/ReleaseSignature.h"
 #include "update/UpdateTarget.h"
 
 #include <QDir>
@@ -151,7 +153,57 @@ bool Publisher::checkOutputFolder(QString& error) const
 
 bool Publisher::checkRequest(QString& error)
 {
-    return checkNames(error) && checkVersions(error) && checkInstaller(error) && checkOutputFolder(error);
+    return checkNames(error) && checkVersions(error) && checkInstaller(error) && checkOutputFolder(error) &&
+           readSigningKey(error);
+}
+
+bool Publisher::readSigningKey(QString& error)
+{
+    m_secretKey.clear();
+    m_publicKey.clear();
+    const QString& path = m_request.signingKeyFile;
+    if (path.isEmpty())
+        return true;
+    QByteArray key;
+    QString keyError;
+    if (ReleaseSignature::readKeyFile(path, ReleaseSignature::SecretKeyBytes, key, keyError) &&
+        ReleaseSignature::checkSecretKey(key, m_publicKey, keyError)) {
+        m_secretKey = key;
+        return true;
+    }
+    QString ignored;
+    if (ReleaseSignature::readKeyFile(path, ReleaseSignature::PublicKeyBytes, key, ignored))
+        keyError = QStringLiteral("%1 is a public key; signing needs the secret key file (PREFIX.secret of "
+                                  "--make-key)")
+                       .arg(path);
+    error = QStringLiteral("the signing key cannot be used: %1").arg(keyError);
+    return false;
+}
+
+// Documents changed without signing them again would carry signatures that no longer match, and every
+// launcher that checks signatures would refuse the release.
+bool Publisher::checkSignatures(const PublishedTree& tree, QString& error) const
+{
+    if (!m_secretKey.isEmpty() || !tree.hasSignatures())
+        return true;
+    error = QStringLiteral("the tree %1 is signed (it holds release signatures, .sig files); publishing without "
+                           "signing would leave them stale and launchers that check signatures would refuse the "
+                           "release. Pass --sign-key with the studio's secret release key")
+                .arg(tree.root());
+    return false;
+}
+
+bool Publisher::signTree(PublishContext& context, PublishSummary& summary, QString& error) const
+{
+    if (m_secretKey.isEmpty())
+        return true;
+    ReleaseSigner signer(context, m_secretKey, m_publicKey);
+    if (!signer.completeTocs(error) || !signer.sign(error))
+        return false;
+    summary.publicKey = QString::fromLatin1(m_publicKey.toHex());
+    summary.documentsSigned = signer.documentsSigned();
+    summary.tocsCompleted = signer.tocsCompleted();
+    return true;
 }
 
 bool Publisher::readReleases(QVector<VersionRelease>& releases, QString& error) const
@@ -185,7 +237,7 @@ bool Publisher::checkHistory(const PublishedTree& tree, QString& error) const
 
 bool Publisher::hashFiles(PublishContext& context, QString& error) const
 {
-    return SourceHasher::hash(context.releases, m_progress, error);
+    return SourceHasher::hash(context.releases, m_progress, error, !m_secretKey.isEmpty());
 }
 
 // Archives and patches are made by one queue, largest first, so both cores stay busy until the end.
@@ -230,7 +282,8 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
         return false;
     PublishedTree tree(m_request.outputFolder);
     tree.scan();
-    if (!tree.readManifest(m_request.platform, m_request.product, error) || !checkHistory(tree, error))
+    if (!checkSignatures(tree, error) || !tree.readManifest(m_request.platform, m_request.product, error) ||
+        !checkHistory(tree, error))
         return false;
     PublishContext context(m_request, tree, staging, m_progress);
     context.releases = releases;
@@ -238,7 +291,8 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
     if (!hashFiles(context, error) || !makeArchivesAndPatches(context, error))
         return false;
     ReleaseDocuments documents(context);
-    if (!documents.write(error) || !documents.check(error) || !staging.commit(error))
+    if (!documents.write(error) || !documents.check(error) || !signTree(context, summary, error) ||
+        !staging.commit(error))
         return false;
     summarize(context, summary);
     summary.patchSetsKept = documents.keptPatchSets();

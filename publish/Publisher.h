@@ -8,9 +8,11 @@
 // the tree already offers a newer version than the newest given (refused unless the request allows a
 // rollback), then makes what the tree does not have yet in a staging folder inside the tree (reusing by
 // content what it has), reads everything back with the launcher's parsers and archive reader, and only
-// then moves the new files into place, the manifest last. The manifest keeps the patches the tree offers
-// already (ReleaseDocuments). A failure at any point leaves the tree as it was. Files already published are never
-// rewritten: when a run would need other content under an existing name it fails with an error naming the file.
+// then moves the new files into place, the manifest last. With a signing key the documents are signed
+// (ReleaseSigner) before anything moves; without one a tree that carries signatures is refused. The manifest keeps the
+// patches the tree offers already (ReleaseDocuments). A failure at any point leaves the tree as it was. Files already
+// published are never rewritten: when a run would need other content under an existing name it fails with an error
+// naming the file.
 //
 // publish() blocks; the heavy work runs on worker threads of ParallelRunner, one per core: the source files
 // are read (SourceHasher), then archives are compressed and patches made by one queue, largest first.
@@ -38,6 +40,9 @@ private:
     bool checkVersions(QString& error);
     bool checkInstaller(QString& error) const;
     bool checkOutputFolder(QString& error) const;
+    bool readSigningKey(QString& error);
+    bool checkSignatures(const PublishedTree& tree, QString& error) const;
+    bool signTree(PublishContext& context, PublishSummary& summary, QString& error) const;
     bool readReleases(QVector<VersionRelease>& releases, QString& error) const;
     bool checkHistory(const PublishedTree& tree, QString& error) const;
     bool hashFiles(PublishContext& context, QString& error) const;
@@ -48,5 +53,7 @@ private:
 
     PublishRequest m_request;
     QVector<Version> m_versions;
+    QByteArray m_secretKey;
+    QByteArray m_publicKey;
     ProgressCallback m_progress;
 };

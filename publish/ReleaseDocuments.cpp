@@ -27,6 +27,17 @@ bool writeAll(const QString& path, const QByteArray& bytes, QString& error)
     return false;
 }
 
+// The table of contents of the same release published without signing; empty when lines list no SHA-256.
+QByteArray withoutSha256(QList<TocLine> lines)
+{
+    bool listed = false;
+    for (TocLine& line : lines) {
+        listed = listed || !line.sha256.isEmpty();
+        line.sha256.clear();
+    }
+    return listed ? ReleaseXml::toc(lines) : QByteArray();
+}
+
 QString differs(const QString& what, const QString& path)
 {
     return QStringLiteral("reading back %1 gives another %2 than was written").arg(path, what);
@@ -46,7 +57,8 @@ QList<TocLine> ReleaseDocuments::tocLines(const VersionRelease& release) const
     QList<TocLine> lines;
     for (int f = 0; f < release.files.size(); ++f) {
         const ReleaseFile& file = release.files[f];
-        lines.append(TocLine{ArchiveStep::archivePathOf(file.path), file.md5, file.size, release.archives[f].size});
+        lines.append(
+            TocLine{ArchiveStep::archivePathOf(file.path), file.md5, file.size, release.archives[f].size, file.sha256});
     }
     return lines;
 }
@@ -69,13 +81,21 @@ QList<PatchManifestLine> ReleaseDocuments::patchLines(const PatchSet& set) const
 }
 
 // A document already in the tree must be identical: a web server or CDN may be serving it. Only the
-// manifest is meant to change; it is replaced last, at commit.
-bool ReleaseDocuments::stage(const QString& treePath, const QByteArray& bytes, QString& error)
+// manifest is meant to change; it is replaced last, at commit. The one other change: a document published
+// unsigned that equals unsignedForm (the same entries without the SHA-256 a signed release adds) is
+// replaced by the completed one.
+bool ReleaseDocuments::stage(const QString& treePath, const QByteArray& bytes, QString& error,
+                             const QByteArray& unsignedForm)
 {
     QByteArray existing;
     if (m_context.tree.exists(treePath)) {
-        if (readAll(m_context.tree.absolutePath(treePath), existing) && existing == bytes)
+        const bool read = readAll(m_context.tree.absolutePath(treePath), existing);
+        if (read && existing == bytes)
             return true;
+        if (read && !unsignedForm.isEmpty() && existing == unsignedForm) {
+            const QString staged = m_context.staging.prepareReplacement(treePath, error);
+            return !staged.isEmpty() && writeAll(staged, bytes, error);
+        }
         if (treePath != QLatin1String(StagingArea::ManifestName)) {
             error = QStringLiteral("%1 is already published with other content; a published file is never "
                                    "replaced, publish under a new version instead")
@@ -158,8 +178,9 @@ bool ReleaseDocuments::write(QString& error)
     m_manifest.platform = request.platform;
     m_manifest.product = request.product;
     for (const VersionRelease& release : qAsConst(m_context.releases)) {
-        const QByteArray toc = ReleaseXml::toc(tocLines(release));
-        if (!stage(release.version.tocPath(), toc, error))
+        const QList<TocLine> lines = tocLines(release);
+        const QByteArray toc = ReleaseXml::toc(lines);
+        if (!stage(release.version.tocPath(), toc, error, withoutSha256(lines)))
             return false;
         m_manifest.game = ManifestEntry{release.version.tocPath(), release.version.versionText(false), toc.size(),
                                         request.forceExplicitVersion};
@@ -217,7 +238,7 @@ bool ReleaseDocuments::checkToc(const VersionRelease& release, QString& error) c
         error = differs(QStringLiteral("file list"), path);
     for (const TocLine& line : expected) {
         const TocEntry entry = map.value(line.path);
-        if (entry.md5 != line.md5 || entry.fileSize != quint64(line.fileSize) ||
+        if (entry.md5 != line.md5 || entry.sha256 != line.sha256 || entry.fileSize != quint64(line.fileSize) ||
             entry.compressedFileSize != quint64(line.compressedFileSize))
             error = differs(QStringLiteral("entry for %1").arg(line.path), path);
         const QString archive = m_context.locate(release.version.perFileFolder() + line.path);

@@ -32,7 +32,8 @@ public:
 private:
     QList<TocLine> tocLines(const VersionRelease& release) const;
     QList<PatchManifestLine> patchLines(const PatchSet& set) const;
-    bool stage(const QString& treePath, const QByteArray& bytes, QString& error);
+    bool stage(const QString& treePath, const QByteArray& bytes, QString& error,
+               const QByteArray& unsignedForm = QByteArray());
     bool stageInstaller(QString& error);
     void carryInstaller();
     void carryPatches();

@@ -16,6 +16,8 @@ struct ReleaseFile
     qint64 size = 0;
     // Lower-case hexadecimal MD5; empty until hashed.
     QString md5;
+    // Lower-case hexadecimal SHA-256; computed only for signed releases.
+    QString sha256;
 
     bool isGenerated() const { return sourcePath.isEmpty(); }
 };

@@ -2,6 +2,8 @@
 
 #include "update/UpdateTarget.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -50,10 +52,44 @@ QByteArray ReleaseXml::toc(const QList<TocLine>& lines)
         writer.writeEmptyElement(QStringLiteral("file"));
         writer.writeAttribute(QStringLiteral("path"), line.path);
         writer.writeAttribute(QStringLiteral("md5"), line.md5);
+        if (!line.sha256.isEmpty())
+            writer.writeAttribute(QStringLiteral("sha256"), line.sha256);
         writer.writeAttribute(QStringLiteral("filesize"), QString::number(line.fileSize));
         writer.writeAttribute(QStringLiteral("compressedfilesize"), QString::number(line.compressedFileSize));
     }
     return document.finish();
+}
+
+bool ReleaseXml::readToc(const QString& path, QList<TocLine>& lines, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    lines.clear();
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("file"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        TocLine line;
+        line.path = attributes.value(QLatin1String("path")).toString();
+        line.md5 = attributes.value(QLatin1String("md5")).toString();
+        line.sha256 = attributes.value(QLatin1String("sha256")).toString();
+        line.fileSize = attributes.value(QLatin1String("filesize")).toLongLong();
+        line.compressedFileSize = attributes.value(QLatin1String("compressedfilesize")).toLongLong();
+        if (line.path.isEmpty() || line.md5.isEmpty() || !attributes.hasAttribute(QLatin1String("filesize"))) {
+            error = QStringLiteral("%1 lists a file without path, MD5 or size").arg(path);
+            return false;
+        }
+        lines.append(line);
+    }
+    if (reader.hasError()) {
+        error = QStringLiteral("%1 cannot be read: %2").arg(path, reader.errorString());
+        return false;
+    }
+    return true;
 }
 
 QByteArray ReleaseXml::patchManifest(const QList<PatchManifestLine>& lines)

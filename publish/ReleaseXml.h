@@ -17,6 +17,8 @@ struct TocLine
     QString md5;
     qint64 fileSize = 0;
     qint64 compressedFileSize = 0;
+    // Written (as "sha256", after "md5") when not empty: signed releases list it.
+    QString sha256;
 };
 
 struct ManifestEntry
@@ -51,6 +53,9 @@ class ReleaseXml
 {
 public:
     static QByteArray toc(const QList<TocLine>& lines);
+    // The entries of a table of contents in document order, as toc() writes them; false with an error when
+    // the file cannot be read or an entry lacks "path", "md5" or "filesize".
+    static bool readToc(const QString& path, QList<TocLine>& lines, QString& error);
     static QByteArray patchManifest(const QList<PatchManifestLine>& lines);
     static QByteArray manifest(const ManifestContent& content);
 };

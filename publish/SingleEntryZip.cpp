@@ -160,7 +160,7 @@ bool SingleEntryZip::readDirectory(const QString& zipPath, ZipEntryInfo& info, Q
     return archive && describeOnlyEntry(archive.get(), zipPath, info, error);
 }
 
-bool SingleEntryZip::inspect(const QString& zipPath, ZipEntryInfo& info, QString& error)
+bool SingleEntryZip::inspect(const QString& zipPath, ZipEntryInfo& info, QString& error, bool withSha256)
 {
     info = ZipEntryInfo();
     const ArchivePtr archive = openForReading(zipPath, error);
@@ -169,9 +169,12 @@ bool SingleEntryZip::inspect(const QString& zipPath, ZipEntryInfo& info, QString
     if (info.entryCount != 1)
         return true;
     QCryptographicHash hash(QCryptographicHash::Md5);
+    QCryptographicHash sha256(QCryptographicHash::Sha256);
     qint64 size = 0;
-    const auto addToHash = [&hash, &size](const char* data, qint64 length) {
+    const auto addToHash = [&hash, &sha256, &size, withSha256](const char* data, qint64 length) {
         hash.addData(data, static_cast<int>(length));
+        if (withSha256)
+            sha256.addData(data, static_cast<int>(length));
         size += length;
         return true;
     };
@@ -179,6 +182,8 @@ bool SingleEntryZip::inspect(const QString& zipPath, ZipEntryInfo& info, QString
         return false;
     info.size = size;
     info.md5 = QString::fromLatin1(hash.result().toHex());
+    if (withSha256)
+        info.sha256 = QString::fromLatin1(sha256.result().toHex());
     return true;
 }
 

@@ -21,6 +21,8 @@ struct ZipEntryInfo
     qint64 size = 0;
     // MD5 of the inflated content, lower-case hexadecimal.
     QString md5;
+    // SHA-256 of the inflated content, when inspect() was asked for it.
+    QString sha256;
 };
 
 class SingleEntryZip
@@ -33,9 +35,10 @@ public:
     static bool write(const QString& zipPath, const QString& entryName, const QString& sourcePath,
                       const QByteArray& content, int level, QString& error);
 
-    // Opens the archive and, when it has exactly one entry, inflates it to learn its name, size and MD5.
-    // False when the archive cannot be read or the entry does not inflate (a CRC error included).
-    static bool inspect(const QString& zipPath, ZipEntryInfo& info, QString& error);
+    // Opens the archive and, when it has exactly one entry, inflates it to learn its name, size and MD5 (and
+    // SHA-256 with withSha256). False when the archive cannot be read or the entry does not inflate (a CRC
+    // error included).
+    static bool inspect(const QString& zipPath, ZipEntryInfo& info, QString& error, bool withSha256 = false);
 
     // Reads only the archive's directory: the entry count and, when it is 1, the entry's name and size
     // (-1 when the directory lacks it; md5 stays empty). Inflates nothing, so it costs the same for any

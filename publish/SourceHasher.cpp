@@ -33,6 +33,27 @@ QString readError(const QString& path, const QFile& file)
     return QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
 }
 
+// The MD5 of a file's bytes, and their SHA-256 when asked for, fed block by block.
+class Digests
+{
+public:
+    explicit Digests(bool withSha256) : m_withSha256(withSha256) {}
+
+    void add(const char* data, qint64 size)
+    {
+        m_md5.addData(data, static_cast<int>(size));
+        if (m_withSha256)
+            m_sha256.addData(data, static_cast<int>(size));
+    }
+    QString md5() const { return QString::fromLatin1(m_md5.result().toHex()); }
+    QString sha256() const { return m_withSha256 ? QString::fromLatin1(m_sha256.result().toHex()) : QString(); }
+
+private:
+    const bool m_withSha256;
+    QCryptographicHash m_md5{QCryptographicHash::Md5};
+    QCryptographicHash m_sha256{QCryptographicHash::Sha256};
+};
+
 // An older file read alongside the newest one; same until a block differs or it ends elsewhere.
 struct Comparison
 {
@@ -42,11 +63,15 @@ struct Comparison
 
 } // namespace
 
-SourceHasher::SourceHasher(QVector<VersionRelease>& releases) : m_releases(releases) {}
-
-bool SourceHasher::hash(QVector<VersionRelease>& releases, const ProgressCallback& progress, QString& error)
+SourceHasher::SourceHasher(QVector<VersionRelease>& releases, bool withSha256)
+    : m_releases(releases), m_withSha256(withSha256)
 {
-    SourceHasher hasher(releases);
+}
+
+bool SourceHasher::hash(QVector<VersionRelease>& releases, const ProgressCallback& progress, QString& error,
+                        bool withSha256)
+{
+    SourceHasher hasher(releases, withSha256);
     hasher.collect();
     QVector<ParallelRunner::Job> jobs;
     QVector<qint64> weights;
@@ -67,7 +92,10 @@ void SourceHasher::collect()
     for (int r = m_releases.size() - 1; r >= 0; --r) {
         for (ReleaseFile& file : m_releases[r].files) {
             if (file.isGenerated()) {
-                file.md5 = QString::fromLatin1(QCryptographicHash::hash(file.content, QCryptographicHash::Md5).toHex());
+                Digests digests(m_withSha256);
+                digests.add(file.content.constData(), file.content.size());
+                file.md5 = digests.md5();
+                file.sha256 = digests.sha256();
                 file.size = file.content.size();
                 continue;
             }
@@ -76,7 +104,7 @@ void SourceHasher::collect()
             auto source = sourceOfKey.constFind(key);
             if (source == sourceOfKey.constEnd()) {
                 source = sourceOfKey.insert(key, m_sources.size());
-                m_sources.append(Source{file.sourcePath, info.size(), QString(), {}});
+                m_sources.append(Source{file.sourcePath, info.size(), QString(), QString(), {}});
                 auto chain = chainOfPath.constFind(file.path);
                 if (chain == chainOfPath.constEnd()) {
                     chain = chainOfPath.insert(file.path, m_chains.size());
@@ -104,6 +132,7 @@ bool SourceHasher::hashChain(const QVector<int>& chain, QString& error)
         Source& older = m_sources[chain[i]];
         if (same.contains(&older)) {
             older.md5 = newest.md5;
+            older.sha256 = newest.sha256;
             older.size = newest.size;
         } else if (!hashSource(older, error)) {
             return false;
@@ -112,6 +141,7 @@ bool SourceHasher::hashChain(const QVector<int>& chain, QString& error)
     for (const int index : chain) {
         for (ReleaseFile* file : qAsConst(m_sources[index].files)) {
             file->md5 = m_sources[index].md5;
+            file->sha256 = m_sources[index].sha256;
             file->size = m_sources[index].size;
         }
     }
@@ -133,7 +163,7 @@ bool SourceHasher::hashAndCompare(Source& newest, const QVector<Source*>& candid
         comparisons[i].file = std::make_unique<QFile>(candidates[i]->path);
         comparisons[i].same = comparisons[i].file->open(QIODevice::ReadOnly);
     }
-    QCryptographicHash hash(QCryptographicHash::Md5);
+    Digests digests(m_withSha256);
     QByteArray block(static_cast<int>(BlockSize), Qt::Uninitialized);
     QByteArray other(static_cast<int>(BlockSize), Qt::Uninitialized);
     qint64 size = 0;
@@ -142,7 +172,7 @@ bool SourceHasher::hashAndCompare(Source& newest, const QVector<Source*>& candid
             error = readError(newest.path, input);
             return false;
         }
-        hash.addData(block.constData(), static_cast<int>(read));
+        digests.add(block.constData(), read);
         size += read;
         for (Comparison& comparison : comparisons) {
             comparison.same = comparison.same && comparison.file->read(other.data(), read) == read &&
@@ -150,7 +180,8 @@ bool SourceHasher::hashAndCompare(Source& newest, const QVector<Source*>& candid
         }
     }
     newest.size = size;
-    newest.md5 = QString::fromLatin1(hash.result().toHex());
+    newest.md5 = digests.md5();
+    newest.sha256 = digests.sha256();
     for (int i = 0; i < candidates.size(); ++i) {
         if (comparisons[i].same && comparisons[i].file->read(other.data(), 1) == 0)
             same.append(candidates[i]);
@@ -158,14 +189,14 @@ bool SourceHasher::hashAndCompare(Source& newest, const QVector<Source*>& candid
     return true;
 }
 
-bool SourceHasher::hashSource(Source& source, QString& error)
+bool SourceHasher::hashSource(Source& source, QString& error) const
 {
     QFile input(source.path);
     if (!input.open(QIODevice::ReadOnly)) {
         error = readError(source.path, input);
         return false;
     }
-    QCryptographicHash hash(QCryptographicHash::Md5);
+    Digests digests(m_withSha256);
     QByteArray block(static_cast<int>(BlockSize), Qt::Uninitialized);
     qint64 size = 0;
     for (qint64 read = 0; (read = input.read(block.data(), BlockSize)) != 0;) {
@@ -173,10 +204,11 @@ bool SourceHasher::hashSource(Source& source, QString& error)
             error = readError(source.path, input);
             return false;
         }
-        hash.addData(block.constData(), static_cast<int>(read));
+        digests.add(block.constData(), read);
         size += read;
     }
     source.size = size;
-    source.md5 = QString::fromLatin1(hash.result().toHex());
+    source.md5 = digests.md5();
+    source.sha256 = digests.sha256();
     return true;
 }

@@ -9,6 +9,8 @@
 // Game updates leave most files unchanged, so most older files are compared rather than hashed. The MD5s
 // are exactly those of the files' bytes, whatever way they were found.
 //
+// With withSha256 the files' SHA-256 is computed in the same reading (signed releases list it).
+//
 // Jobs run on ParallelRunner's threads, one per game path, largest first.
 
 #include "publish/PublishContext.h"
@@ -20,7 +22,8 @@ class SourceHasher
 {
 public:
     // False with an error naming the file when one cannot be read.
-    static bool hash(QVector<VersionRelease>& releases, const ProgressCallback& progress, QString& error);
+    static bool hash(QVector<VersionRelease>& releases, const ProgressCallback& progress, QString& error,
+                     bool withSha256 = false);
 
 private:
     // One real file and the release files it is the source of.
@@ -29,16 +32,18 @@ private:
         QString path;
         qint64 size = 0;
         QString md5;
+        QString sha256;
         QVector<ReleaseFile*> files;
     };
 
-    explicit SourceHasher(QVector<VersionRelease>& releases);
+    SourceHasher(QVector<VersionRelease>& releases, bool withSha256);
     void collect();
     bool hashChain(const QVector<int>& chain, QString& error);
     bool hashAndCompare(Source& newest, const QVector<Source*>& candidates, QVector<Source*>& same, QString& error);
-    static bool hashSource(Source& source, QString& error);
+    bool hashSource(Source& source, QString& error) const;
 
     QVector<VersionRelease>& m_releases;
+    const bool m_withSha256;
     QVector<Source> m_sources;
     // Indices into m_sources by game path, newest version first.
     QVector<QVector<int>> m_chains;

@@ -3,7 +3,8 @@
 # players see the new release only when all of it is there. Three phases, each finished before the next:
 #   1. archives and patches (every file that is no document), immutable; objects already in the store
 #      with the same size and MD5 are skipped;
-#   2. tables of contents, patch manifests and their .sig;
+#   2. the .sig of tables of contents and patch manifests, then those documents (a signature is never
+#      missing while its document is there);
 #   3. manifest.xml.sig, then manifest.xml, which makes the release visible.
 # Nothing is ever deleted from the store: players in the middle of an update keep finding the files of
 # the release they started with. Uses rclone (Debian package rclone) for the transfers.
@@ -25,7 +26,7 @@ works too), of an S3-compatible object store, in three phases that each finish b
   1. archives, patches and every other file that is no document
        Cache-Control: $ARCHIVE_CACHE
        objects already in the store with the same size and MD5 are skipped
-  2. tables of contents, patch manifests and their .sig
+  2. the .sig of tables of contents and patch manifests, then those documents
        Cache-Control: $DOCUMENT_CACHE
   3. manifest.xml.sig, then manifest.xml, which makes the release visible to players
        Cache-Control: $MANIFEST_CACHE
@@ -177,12 +178,13 @@ upload_archives() {
     after_step archives
 }
 
+# The signatures go first: a launcher that checks signatures must never find a document without its own.
 upload_documents() {
-    say "phase 2: tables of contents, patch manifests and their signatures (Cache-Control: $DOCUMENT_CACHE)"
-    upload_step "$TREE" "$DOCUMENT_CACHE" application/xml "${PUBLISHER_FILTERS[@]}" \
-        --filter "- /manifest.xml" --filter "+ *.xml" --filter "- *"
+    say "phase 2: signatures, then tables of contents and patch manifests (Cache-Control: $DOCUMENT_CACHE)"
     upload_step "$TREE" "$DOCUMENT_CACHE" text/plain "${PUBLISHER_FILTERS[@]}" \
         --filter "- /manifest.xml.sig" --filter "+ *.sig" --filter "- *"
+    upload_step "$TREE" "$DOCUMENT_CACHE" application/xml "${PUBLISHER_FILTERS[@]}" \
+        --filter "- /manifest.xml" --filter "+ *.xml" --filter "- *"
     after_step documents
 }
 

@@ -9,6 +9,9 @@
 
 namespace ReleaseSignature {
 
+static_assert(PublicKeyBytes == crypto_sign_PUBLICKEYBYTES && SecretKeyBytes == crypto_sign_SECRETKEYBYTES,
+              "the key sizes of the header are libsodium's");
+
 namespace {
 
 bool initSodium(QString& error)
@@ -127,6 +130,38 @@ bool makeKeyPair(QByteArray& secretKey, QByteArray& publicKey, QString& error)
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
                         reinterpret_cast<unsigned char*>(secretKey.data()));
     return true;
+}
+
+bool checkSecretKey(const QByteArray& secretKey, QByteArray& publicKey, QString& error)
+{
+    if (!initSodium(error))
+        return false;
+    if (secretKey.size() != crypto_sign_SECRETKEYBYTES) {
+        error = QStringLiteral("a secret release key is %1 bytes, not %2")
+                    .arg(crypto_sign_SECRETKEYBYTES)
+                    .arg(secretKey.size());
+        return false;
+    }
+    unsigned char derivedPublic[crypto_sign_PUBLICKEYBYTES];
+    unsigned char derivedSecret[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(derivedPublic, derivedSecret,
+                             reinterpret_cast<const unsigned char*>(secretKey.constData()));
+    const bool whole = sodium_memcmp(derivedSecret, secretKey.constData(), crypto_sign_SECRETKEYBYTES) == 0;
+    sodium_memzero(derivedSecret, sizeof derivedSecret);
+    if (!whole) {
+        error = QStringLiteral("the secret release key is damaged: its public half does not belong to it");
+        return false;
+    }
+    publicKey = QByteArray(reinterpret_cast<const char*>(derivedPublic), crypto_sign_PUBLICKEYBYTES);
+    return true;
+}
+
+QByteArray keyFileText(const QByteArray& key, const QString& comment)
+{
+    QByteArray text;
+    if (!comment.isEmpty())
+        text = "# " + comment.toUtf8() + '\n';
+    return text + key.toHex() + '\n';
 }
 
 QString fileSha256(const QString& path)

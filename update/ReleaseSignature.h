@@ -19,6 +19,8 @@
 namespace ReleaseSignature {
 
 constexpr const char SignatureSuffix[] = ".sig";
+constexpr int PublicKeyBytes = 32;
+constexpr int SecretKeyBytes = 64;
 
 // A public key from its text form; false with a message for anything else.
 bool parsePublicKey(const QString& text, QByteArray& key, QString& error);
@@ -35,6 +37,12 @@ bool verifyFile(const QString& path, const QList<QByteArray>& publicKeys, QStrin
 QByteArray sign(const QByteArray& document, const QByteArray& secretKey);
 // A fresh key pair: the secret key (64 bytes) and its public key (32 bytes).
 bool makeKeyPair(QByteArray& secretKey, QByteArray& publicKey, QString& error);
+// True when secretKey (64 bytes) is whole: the public key it carries is the one its seed gives. publicKey
+// receives that public key.
+bool checkSecretKey(const QByteArray& secretKey, QByteArray& publicKey, QString& error);
+// The text of a key file that readKeyFile reads back: a "#" line with comment (when not empty), then the key
+// in hexadecimal.
+QByteArray keyFileText(const QByteArray& key, const QString& comment);
 
 // Lower-case hexadecimal SHA-256 of a file's content, computed in blocks; empty when it cannot be read.
 QString fileSha256(const QString& path);

@@ -69,15 +69,12 @@ make_version() {
     echo "Varden Online readme" >"$folder/readme.txt"
 }
 
-# Publishes versions into the tree and writes a stand-in signature beside every document, as the publisher
-# will (a document's signature changes with it).
+# Publishes versions into the tree, signed with the studio's release key (made on first use).
 publish() {
-    "$BIN_DIR/varden-publish" --out "$WORK/tree" "$@" >"$WORK/publish.log" 2>&1 ||
+    [ -f "$WORK/key.secret" ] || "$BIN_DIR/varden-publish" --make-key "$WORK/key" >"$WORK/publish.log" 2>&1 ||
+        fail "varden-publish --make-key: $(cat "$WORK/publish.log")"
+    "$BIN_DIR/varden-publish" --out "$WORK/tree" --sign-key "$WORK/key.secret" "$@" >"$WORK/publish.log" 2>&1 ||
         fail "varden-publish: $(cat "$WORK/publish.log")"
-    local document
-    while IFS= read -r document; do
-        echo "test signature of $(md5sum <"$document")" >"$document.sig"
-    done < <(find "$WORK/tree" -path "$WORK/tree/.*" -prune -o -name '*.xml' -print)
 }
 
 upload() {
@@ -91,10 +88,11 @@ tree_files() {
 
 # Checks the request log of one upload: the objects PUT are those listed in the file $1, every archive
 # or patch was stored before any document was sent, every document before manifest.xml.sig, that before
-# manifest.xml.
+# manifest.xml, and every document's signature uploaded with it was stored before the document was sent.
 check_upload_order() {
-    awk -v prefix="/$BUCKET/$PREFIX/" -v keys="$WORK/put-keys" '
-        BEGIN { name[1] = "archive"; name[2] = "document"; name[3] = "manifest.xml.sig" }
+    awk -v prefix="/$BUCKET/$PREFIX/" -v keys="$WORK/put-keys" -v expected_puts="$1" '
+        BEGIN { name[1] = "archive"; name[2] = "document"; name[3] = "manifest.xml.sig"
+                while ((getline line < expected_puts) > 0) expected[line] = 1 }
         $2 != "PUT" { next }
         { key = substr($3, length(prefix) + 1)
           kind = key == "manifest.xml" ? 4 : key == "manifest.xml.sig" ? 3 : key ~ /\.(xml|sig)$/ ? 2 : 1 }
@@ -103,10 +101,13 @@ check_upload_order() {
                 if (open[j] > 0) bad = bad "\n  " key " began before every " name[j] " was stored"
             if (kind < latest) bad = bad "\n  " key " began after a later phase had begun"
             if (kind > latest) latest = kind
+            if (key ~ /\.xml$/ && (key ".sig") in expected && !stored[key ".sig"])
+                bad = bad "\n  " key " began before its signature was stored"
             open[kind]++
             print key > keys
         }
-        $1 == "end" { open[kind]--; if ($4 != 200) bad = bad "\n  " key " answered HTTP " $4 }
+        $1 == "end" { open[kind]--; stored[key] = $4 == 200
+                      if ($4 != 200) bad = bad "\n  " key " answered HTTP " $4 }
         END { if (bad != "") { print bad; exit 1 } }
     ' "$WORK/requests.log" >"$WORK/order" || fail "upload order:$(cat "$WORK/order")"
     [ "$(tail -n 1 "$WORK/put-keys")" = manifest.xml ] || fail "manifest.xml was not uploaded last"
@@ -144,7 +145,8 @@ changed_files() {
 # Installs or updates the player's game folder from the store and checks it holds version $1.
 update_game() {
     local player="$WORK/player" file
-    "$BIN_DIR/varden-update" --base "$BASE" --game-dir "$player" --retries 0 >"$WORK/update.log" 2>&1 ||
+    "$BIN_DIR/varden-update" --base "$BASE" --game-dir "$player" --retries 0 --trust-key "$WORK/key.pub" \
+        >"$WORK/update.log" 2>&1 ||
         fail "varden-update exited with $?: $(tail -n 5 "$WORK/update.log")"
     while IFS= read -r file; do
         cmp -s "$WORK/game/$1/$file" "$player/$file" || fail "the game folder's $file is not the one of $1"

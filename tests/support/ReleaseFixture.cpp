@@ -49,6 +49,7 @@ bool ReleaseFixture::publish(const QString& treeFolder, const Versions& versions
     request.platform = options.platform;
     request.product = options.product;
     request.forceExplicitVersion = options.forceExplicitVersion;
+    request.signingKeyFile = options.signingKeyFile;
     bool ok = true;
     for (const auto& version : versions) {
         const QString folder = inputs.filePath(QStringLiteral("game-") + version.first);

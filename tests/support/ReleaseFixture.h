@@ -34,6 +34,8 @@ public:
         QString installerName;
         QByteArray installerContent;
         QString installerVersion;
+        // The secret release key file to sign with (empty: unsigned).
+        QString signingKeyFile;
     };
 
     static bool publish(const QString& treeFolder, const Versions& versions, QString* error = nullptr,

@@ -27,6 +27,13 @@ const char Description[] =
     "with a warning (that file then updates by its full archive). Nothing in the tree changes unless the\n"
     "whole run succeeds, and the manifest is replaced last.\n"
     "\n"
+    "Signed releases: --make-key PREFIX makes a release key pair, PREFIX.secret (owner-only; keep it off the\n"
+    "web server) and PREFIX.pub (what launchers trust: varden-update --trust-key, an environment's release\n"
+    "keys). With --sign-key PREFIX.secret every table of contents lists each file's SHA-256 and the\n"
+    "manifest, each table of contents and each patch manifest of the tree gets a detached signature\n"
+    "<document>.sig, those of earlier publishes included (so a new key signs the whole tree). A tree that\n"
+    "carries signatures is only published into with --sign-key.\n"
+    "\n"
     "Exit codes: 0 published, 1 refused or failed (nothing changed), 2 bad command line.";
 
 } // namespace
@@ -53,6 +60,8 @@ PublishCommandLine::PublishCommandLine()
     option("xdelta", "The xdelta3 program (default: xdelta3 from PATH).", "PROGRAM", "xdelta3");
     option("allow-rollback", "Publish even when the newest VERSION given is older than the version the tree offers "
                              "now; the launcher then takes players back to it.");
+    option("sign-key", "Sign the release with this secret release key (PREFIX.secret of --make-key).", "FILE");
+    option("make-key", "Make a release key pair PREFIX.secret and PREFIX.pub, then exit (never overwrites).", "PREFIX");
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(QStringLiteral("VERSION=FOLDER"),
@@ -70,6 +79,8 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
         return Result::ShowHelp;
     if (m_parser.isSet(QStringLiteral("version")))
         return Result::ShowVersion;
+    if (m_parser.isSet(QStringLiteral("make-key")))
+        return parseMakeKey();
 
     m_request = PublishRequest();
     m_request.outputFolder = m_parser.value(QStringLiteral("out"));
@@ -80,6 +91,11 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
     m_request.installerVersion = m_parser.value(QStringLiteral("installer-version"));
     m_request.xdeltaProgram = m_parser.value(QStringLiteral("xdelta"));
     m_request.allowRollback = m_parser.isSet(QStringLiteral("allow-rollback"));
+    m_request.signingKeyFile = m_parser.value(QStringLiteral("sign-key"));
+    if (m_parser.isSet(QStringLiteral("sign-key")) && m_request.signingKeyFile.isEmpty()) {
+        m_error = QStringLiteral("--sign-key needs a key file");
+        return Result::Invalid;
+    }
     if (m_request.outputFolder.isEmpty()) {
         m_error = QStringLiteral("--out TREE is missing");
         return Result::Invalid;
@@ -98,6 +114,16 @@ PublishCommandLine::Result PublishCommandLine::parse(const QStringList& argument
         m_request.versions.append(PublishVersion{argument.left(equals), argument.mid(equals + 1)});
     }
     return Result::Publish;
+}
+
+PublishCommandLine::Result PublishCommandLine::parseMakeKey()
+{
+    m_keyPrefix = m_parser.value(QStringLiteral("make-key"));
+    if (m_keyPrefix.isEmpty() || !m_parser.positionalArguments().isEmpty()) {
+        m_error = QStringLiteral("--make-key takes a non-empty PREFIX and publishes nothing (no VERSION=FOLDER)");
+        return Result::Invalid;
+    }
+    return Result::MakeKey;
 }
 
 QString PublishCommandLine::helpText() const

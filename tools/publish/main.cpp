@@ -2,6 +2,7 @@
 
 #include "PublishCommandLine.h"
 #include "publish/Publisher.h"
+#include "publish/ReleaseKeyPair.h"
 #include "util/FileHelpers.h"
 
 #include <QCoreApplication>
@@ -69,9 +70,32 @@ void printSummary(const PublishSummary& summary)
         << "), " << summary.archivesReused << " reused" << Qt::endl;
     out << "Patches: " << summary.patches << " (" << MebibytesText(summary.patchBytes) << " MiB"
         << "), " << summary.patchesWritten << " written, " << summary.patchesReused << " reused" << Qt::endl;
+    if (!summary.publicKey.isEmpty()) {
+        out << "Signed with the release key " << summary.publicKey << ": " << summary.documentsSigned
+            << " signatures written";
+        if (summary.tocsCompleted > 0)
+            out << ", SHA-256 added to " << summary.tocsCompleted << " earlier tables of contents";
+        out << Qt::endl;
+    }
     if (summary.patchSetsKept > 0)
         out << "Patch sets of earlier publishes still offered: " << summary.patchSetsKept << Qt::endl;
     out << "Time: " << QString::number(summary.elapsedMs / 1000.0, 'f', 1) << " s" << Qt::endl;
+}
+
+int makeKey(const QString& prefix)
+{
+    QString secretPath;
+    QString publicPath;
+    QString error;
+    if (!ReleaseKeyPair::create(prefix, secretPath, publicPath, error)) {
+        QTextStream(stderr) << "varden-publish: error: " << error << Qt::endl;
+        return ExitPublishFailed;
+    }
+    QTextStream(stdout) << "Secret release key: " << secretPath << " (owner only; sign with --sign-key, keep it "
+                        << "off the web server and back it up)" << Qt::endl
+                        << "Public release key: " << publicPath << " (give it to launchers: --trust-key, the "
+                        << "environment's release keys)" << Qt::endl;
+    return 0;
 }
 
 } // namespace
@@ -93,6 +117,8 @@ int main(int argc, char* argv[])
     case PublishCommandLine::Result::Invalid:
         QTextStream(stderr) << "varden-publish: " << commandLine.error() << "\nTry varden-publish --help." << Qt::endl;
         return ExitUsage;
+    case PublishCommandLine::Result::MakeKey:
+        return makeKey(commandLine.keyPrefix());
     case PublishCommandLine::Result::Publish:
         break;
     }
