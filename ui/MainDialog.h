@@ -5,8 +5,10 @@
 // version title, the status line or progress page and the action button.
 //
 // It composes the update flow (UpdateFlow) and implements its view (UpdateView): the flow decides, the
-// window shows. Construction follows the launcher's start-up order; the window stays hidden until the
-// news page has loaded or the start-up timer fires. QuitLauncher is the only way the launcher ends.
+// window shows; the flow's window-only signals (versions, news page, tooltip, selector rows) are connected
+// here. The news page (NewsPage) and the server status rows (StatusBoard) are parts of their own.
+// Construction follows the launcher's start-up order; the window stays hidden until the news page has loaded
+// or the start-up timer fires. QuitLauncher is the only way the launcher ends.
 
 #include "ui/WindowRules.h"
 #include "update/UpdateView.h"
