@@ -382,14 +382,14 @@ void UpdateFlow::onServerSelected(int iIndex)
 void UpdateFlow::RequestRepair()
 {
     m_preferences.setJustInstalled(m_selection.key(), 0);
-    m_repairRequested = true;
+    m_check.requestRepair();
     CheckForUpdates();
 }
 
 void UpdateFlow::RequestReinstall()
 {
     m_preferences.setJustInstalled(m_selection.key(), 0);
-    m_reinstallRequested = true;
+    m_check.requestReinstall();
     CheckForUpdates();
 }
 

@@ -14,9 +14,10 @@
 // page, the status line's tooltip, the server selector's rows) are signals. The environment, its versions
 // and targets are ServerSelection's; preferences are LauncherPreferences'. The flow owns the temporary and
 // downloads folders, the one current FileDownloader, the TLS session ticket, the file map, the patch index,
-// the launcher plan, the flags, the outdated-manifest retry count, the update-check and progress timers, the
-// progress figures (PassProgress) and the connection diagnostics (CDN information, DNS lookup). Operation names are
-// those of the launcher's design; slots named "on..." react to downloaders and the FileUpdater.
+// the launcher plan, the flags, the repair and reinstall requests (CheckRequest), the outdated-manifest retry
+// count, the update-check and progress timers, the progress figures (PassProgress) and the connection
+// diagnostics (CDN information, DNS lookup). Operation names are those of the launcher's design; slots named
+// "on..." react to downloaders and the FileUpdater.
 //
 // Safety rules of the pass:
 //  - files the table of contents no longer lists are deleted only inside a game installation of ours: a
@@ -29,6 +30,7 @@
 // Lives on the main thread; every function is called there. Signals are emitted from the flow's own slots,
 // never from the constructor.
 
+#include "update/CheckRequest.h"
 #include "update/FileUpdater.h"
 #include "update/PassProgress.h"
 #include "update/PatchEntry.h"
@@ -338,11 +340,6 @@ private:
 
     bool m_cleanDownloadsFolder = true;
     bool m_tocFromCacheFailed = false;
-    bool m_repairRequested = false;
-    bool m_reinstallRequested = false;
-    bool m_repairing = false;
-    bool m_fullCheck = false;
-    bool m_justInstalled = false;
     bool m_retryPending = false;
     bool m_errorShown = false;
     bool m_switchingAllowed = true;
@@ -373,6 +370,7 @@ private:
     QRandomGenerator m_random;
     QElapsedTimer m_updateClock;
     PassProgress m_progress;
+    CheckRequest m_check;
 
     QString m_cdnText;
     CdnDebugLookup* m_cdnLookup = nullptr;

@@ -255,8 +255,8 @@ void UpdateFlow::StartFileUpdate()
     m_outdatedFiles = candidates.values();
     std::sort(m_outdatedFiles.begin(), m_outdatedFiles.end());
     connectFileUpdater();
-    if (m_fullCheck) {
-        if (m_justInstalled) {
+    if (m_check.fullCheck()) {
+        if (m_check.freshInstall()) {
             m_switchingAllowed = false;
             m_view.setActionButtonEnabled(false);
             m_view.setServerSelectorEnabled(false);
@@ -271,7 +271,7 @@ void UpdateFlow::StartFileUpdate()
     m_progress.reset(PassProgress::Phase::Checking);
     m_progress.setText(UpdateText(QLatin1String(KeyCheckingIntegrity)));
     UpdateProgressUI();
-    m_fileUpdater->StartCheck(m_fullCheck);
+    m_fileUpdater->StartCheck(m_check.fullCheck());
 }
 
 void UpdateFlow::emitVerifyReport()
@@ -319,11 +319,8 @@ bool UpdateFlow::releaseInstalled(Failure* cause, QString* reason) const
 void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
 {
     m_progress.setBytesToUpdate(bytesToUpdate, bytesToDownload);
-    m_fullCheck = false;
-    if (m_justInstalled) {
+    if (m_check.endCheck())
         m_preferences.setJustInstalled(m_selection.key(), 0);
-        m_justInstalled = false;
-    }
     if (m_verifyOnly) {
         emitVerifyReport();
         if (bytesToUpdate > 0 || !m_outdatedFiles.isEmpty()) {
@@ -355,10 +352,7 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         return;
     }
     setMode(UpdateView::ActionMode::Cancel);
-    m_progress.setTitle(m_reinstallRequested ? UpdateText(QLatin1String(KeyReinstallVersion))
-                        : m_repairing        ? UpdateText(QLatin1String(KeyRepairingVersion))
-                                             : UpdateText());
-    m_repairing = false;
+    m_progress.setTitle(m_check.takeUpdateTitle());
     LOG_INFO() << "Update of files needed, bytesToDownload: " << bytesToDownload
                << ", bytestoupdate: " << bytesToUpdate;
     m_updateClock.start();
@@ -415,7 +409,7 @@ void UpdateFlow::onFileUpdateComplete()
     }
     if (m_retryPending || m_network.failureNoticed()) {
         m_network.clearFailureNoticed();
-        m_repairRequested = m_retryPending;
+        m_check.setRepairRequested(m_retryPending);
         m_retryPending = false;
         m_cleanDownloadsFolder = true;
         CheckForUpdates();
@@ -438,14 +432,13 @@ void UpdateFlow::FinishUpdate()
     if (m_updateClock.isValid() && m_updateClock.elapsed() > 0) {
         const QString took = DurationText(m_updateClock.elapsed());
         LOG_DEBUG() << "Update took: " << took;
-        if (m_reinstallRequested)
+        if (m_check.reinstallRequested())
             m_view.showStatusPage(UpdateText(QLatin1String(UpdateTook), {}, took));
     }
     m_updateClock.invalidate();
     m_networkRetries = 0;
     setMode(UpdateView::ActionMode::Play);
-    m_repairRequested = false;
-    m_reinstallRequested = false;
+    m_check.finish();
     ScheduleUpdateCheck();
     m_progress.reset(PassProgress::Phase::Idle);
     UpdateProgressUI();

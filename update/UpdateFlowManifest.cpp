@@ -393,13 +393,7 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
         return;
     }
     const bool versionsDiffer = !game.installedVersion.equals(game.availableVersion);
-    m_fullCheck = versionsDiffer || m_repairRequested || m_reinstallRequested || m_verifyOnly;
-    m_repairing = m_repairRequested && !m_reinstallRequested;
-    m_repairRequested = false;
-    if (m_preferences.justInstalled(m_selection.key()) == 1) {
-        m_justInstalled = true;
-        m_fullCheck = true;
-    }
+    m_check.decide(versionsDiffer, m_verifyOnly, m_preferences.justInstalled(m_selection.key()) == 1);
     m_view.showStatusPage(UpdateText());
     if (versionsDiffer) {
         LOG_INFO() << "Game needs update, from " << game.installedVersion.versionText(true) << " to "
