@@ -13,10 +13,11 @@ const QString kNoUpdate = QStringLiteral("noupdate");
 void addOptions(QCommandLineParser& parser)
 {
     // No help or version option: the launcher is started by players and by Steam, never asked for usage.
-    parser.addOption({{QStringLiteral("l"), kLogLevel}, QStringLiteral("Log level 0-6, 0:  tracelevel, 6: Off"),
+    parser.addOption({{QStringLiteral("l"), kLogLevel},
+                      QStringLiteral("Log level 0-6, 0:  tracelevel, 6: Off"),
                       QStringLiteral("4")});
-    parser.addOption({QStringLiteral("remote-debugging-port"), QStringLiteral("remote port for debuggin webengine view"),
-                      QStringLiteral("45454")});
+    parser.addOption({QStringLiteral("remote-debugging-port"),
+                      QStringLiteral("remote port for debuggin webengine view"), QStringLiteral("45454")});
     parser.addOption({{QStringLiteral("s"), kSteam}, QString()});
     parser.addOption({kLocalTemp, QString()});
     parser.addOption({{kGameServer}, QStringLiteral("gameserver to use for"), QStringLiteral("ipaddress")});
@@ -46,18 +47,4 @@ LauncherOptions ParseLauncherOptions(const QStringList& arguments)
     options.localTemp = parser.isSet(kLocalTemp);
     options.noUpdate = parser.isSet(kNoUpdate);
     return options;
-}
-
-QString ServerKeyFromArguments(const QStringList& arguments, const QStringList& keysInTableOrder)
-{
-    for (const QString& key : keysInTableOrder) {
-        if (arguments.contains(QStringLiteral("SERVER_") + key, Qt::CaseSensitive))
-            return key;
-    }
-    return QString();
-}
-
-bool HasDevModeArgument(const QStringList& arguments)
-{
-    return arguments.contains(QStringLiteral("DEVMODE"), Qt::CaseSensitive);
 }

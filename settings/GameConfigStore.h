@@ -88,7 +88,6 @@ public:
     const QString& baseFolder() const { return m_baseFolder; }
     QString profileFolder() const;
     const QString& configPath() const { return m_configPath; }
-    const GameProfile::Json& configDocument() const { return m_config; }
     bool useProfileFiles() const { return m_useProfileFiles; }
     const std::vector<GameProfile>& profiles() const { return m_profiles; }
     // Null when there is none.

@@ -9,7 +9,9 @@
 #include "ui/FontRegistry.h"
 #include "ui/MainDialogStyle.h"
 #include "ui/MainDialogUi.h"
+#include "ui/NewsPage.h"
 #include "ui/Settings.h"
+#include "ui/StatusBoard.h"
 #include "ui/TlsNotice.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
@@ -68,7 +70,7 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
         LOG_ERROR() << "Could not register the launcher fonts: " << fontError;
     }
 
-    m_preferences = new LauncherPreferences(m_preferenceStore);
+    m_preferences = std::make_unique<LauncherPreferences>(m_preferenceStore);
     m_preferences->setSteam(m_steam);
     m_preferences->setLocalTemp(m_localTemp);
     m_preferences->setLauncherCode(m_languageCode);
@@ -94,12 +96,17 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
 
     UpdateFlow::Settings flowSettings;
     flowSettings.noUpdate = m_noUpdate;
+    flowSettings.diagnostics = true;
     m_flow = new UpdateFlow(*m_selection, *m_preferences, *m_network, *this, flowSettings, this);
+    connectFlow();
     connect(m_selection, &ServerSelection::serverSelected, this, &MainDialog::onEnvironmentSelected);
     if (!m_flow->CreateTempFolder())
         QuitLauncher(1, true);
 
-    setupWebPage();
+    m_newsPage = new NewsPage(
+        m_ui->webView, m_ui->webError, *m_selection, [this] { return m_languageCode; }, this);
+    connect(m_newsPage, &NewsPage::loadFinished, this, &MainDialog::onNewsLoaded);
+    connect(m_newsPage, &NewsPage::externalLinkClicked, this, &MainDialog::openUrl);
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setInterval(3000);
@@ -108,7 +115,11 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
 
     wireButtons();
     connect(this, &MainDialog::playRequested, this, &MainDialog::startGame);
-    CreateServerStatusChecks();
+    m_statusBoard = std::make_unique<StatusBoard>(
+        *m_selection, *m_network,
+        std::array<QLabel*, StatusBoard::Slots>{m_ui->statusIcons[0], m_ui->statusIcons[1], m_ui->statusIcons[2]},
+        std::array<QLabel*, StatusBoard::Slots>{m_ui->statusTexts[0], m_ui->statusTexts[1], m_ui->statusTexts[2]});
+    m_statusBoard->createChecks(m_flow->temporaryFolder());
     SelectServer(m_preferences->serverKey());
     ChangeLanguage(m_languageCode);
     applyLogos(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
@@ -119,22 +130,27 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     m_screenTimer->start(100);
 }
 
-MainDialog::~MainDialog()
-{
-    deleteServerStatus();
-    delete m_ui;
-    delete m_preferences;
-    delete m_gameConfig;
-}
+MainDialog::~MainDialog() = default;
 
 bool MainDialog::devMode() const
 {
     return m_selection->devMode();
 }
 
+void MainDialog::connectFlow()
+{
+    connect(m_flow, &UpdateFlow::versionsChanged, this, &MainDialog::refreshWindowTitle);
+    connect(m_flow, &UpdateFlow::manifestArrived, m_newsPage, &NewsPage::loadNewsIfFailed);
+    connect(m_flow, &UpdateFlow::manifestFailureChanged, m_newsPage, &NewsPage::setManifestFailed);
+    connect(m_flow, &UpdateFlow::statusToolTipCleared, this, &MainDialog::onStatusToolTipCleared);
+    connect(m_flow, &UpdateFlow::devModeSwitchedOn, this, &MainDialog::fillServerSelector);
+    connect(m_settingsDialog, &Settings::repairRequested, m_flow, &UpdateFlow::RequestRepair);
+    connect(m_settingsDialog, &Settings::reinstallRequested, m_flow, &UpdateFlow::RequestReinstall);
+}
+
 void MainDialog::buildWindow()
 {
-    m_ui = new MainDialogUi;
+    m_ui = std::make_unique<MainDialogUi>();
     m_ui->setupUi(this);
     applyStyleSheets();
     applyFonts();
@@ -274,7 +290,8 @@ void MainDialog::ChangeLanguage(const QString& languageCode)
     m_ui->versionTitle->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
                                      Qt::AlignVCenter);
     applyTexts();
-    RefreshServerStatusTexts();
+    if (m_statusBoard)
+        m_statusBoard->refreshTexts();
 }
 
 void MainDialog::applyTexts()
@@ -465,12 +482,11 @@ void MainDialog::onSettingsButton()
     QTimer& updateCheck = m_flow->updateCheckTimer();
     m_resumeUpdateCheckMs = updateCheck.isActive() ? qMax(0, updateCheck.remainingTime()) : -1;
     updateCheck.stop();
-    if (m_reloadTimer)
-        m_reloadTimer->stop();
+    m_newsPage->pauseReloads();
     const QPoint centre = geometry().topLeft() + QPoint(width() / 2, height() / 2);
     m_settingsDialog->move(centre -
                            QPoint(qRound(m_settingsDialog->width() / 2.0), qRound(m_settingsDialog->height() / 2.0)));
-    m_settingsDialog->SetStores(&m_preferenceStore, m_gameConfig);
+    m_settingsDialog->SetStores(&m_preferenceStore, m_gameConfig.get());
     m_settingsDialog->open();
     m_settingsDialog->raise();
     m_settingsDialog->activateWindow();
@@ -478,8 +494,7 @@ void MainDialog::onSettingsButton()
 
 void MainDialog::onSettingsFinished()
 {
-    if (m_reloadTimer)
-        m_reloadTimer->start();
+    m_newsPage->resumeReloads();
     QTimer& updateCheck = m_flow->updateCheckTimer();
     if (m_resumeUpdateCheckMs >= 0 && !updateCheck.isActive())
         updateCheck.start(m_resumeUpdateCheckMs);
@@ -490,8 +505,7 @@ void MainDialog::loadGameConfig(bool useProfileFiles)
 {
     // The dialog points at the store it shows; the old store goes now.
     m_settingsDialog->clearStores();
-    delete m_gameConfig;
-    m_gameConfig = new GameConfigStore;
+    m_gameConfig = std::make_unique<GameConfigStore>();
     m_preferences->SyncLanguageSettings(*m_gameConfig, useProfileFiles, m_settingsDialog);
     m_steam = m_preferences->steam();
     m_localTemp = m_preferences->localTemp();

@@ -5,8 +5,10 @@
 // version title, the status line or progress page and the action button.
 //
 // It composes the update flow (UpdateFlow) and implements its view (UpdateView): the flow decides, the
-// window shows. Construction follows the launcher's start-up order; the window stays hidden until the
-// news page has loaded or the start-up timer fires. QuitLauncher is the only way the launcher ends.
+// window shows; the flow's window-only signals (versions, news page, tooltip, selector rows) are connected
+// here. The news page (NewsPage) and the server status rows (StatusBoard) are parts of their own.
+// Construction follows the launcher's start-up order; the window stays hidden until the news page has loaded
+// or the start-up timer fires. QuitLauncher is the only way the launcher ends.
 
 #include "ui/WindowRules.h"
 #include "update/UpdateView.h"
@@ -17,22 +19,21 @@
 #include <QSplashScreen>
 #include <QUrl>
 
-class CdnDebugLookup;
+#include <memory>
+
 class GameConfigStore;
 class LauncherPreferences;
 class MainDialogUi;
 class NetworkManager;
-class QAuthenticator;
 class QScreen;
 class QSettings;
 class QSplashScreen;
 class QTimer;
 class QTranslator;
-class QWebEnginePage;
+class NewsPage;
 class ServerSelection;
 class Settings;
-class StatusRowLabels;
-class StatusServerCheck;
+class StatusBoard;
 class UpdateFlow;
 class VardenButton;
 
@@ -71,51 +72,34 @@ public:
     bool devMode() const;
     UpdateFlow* flow() const { return m_flow; }
     ServerSelection* selection() const { return m_selection; }
-    MainDialogUi* ui() const { return m_ui; }
-    LauncherPreferences* preferences() const { return m_preferences; }
+    MainDialogUi* ui() const { return m_ui.get(); }
+    LauncherPreferences* preferences() const { return m_preferences.get(); }
     // The game's settings store; replaced when the selected game moves across the profile-file version.
-    GameConfigStore* gameConfig() const { return m_gameConfig; }
+    GameConfigStore* gameConfig() const { return m_gameConfig.get(); }
     Settings* settingsDialog() const { return m_settingsDialog; }
 
-    // Server status rows (West, East, Europe): one check per region of every environment, created once.
-    static constexpr int StatusSlots = 3;
-    void CreateServerStatusChecks();
-    // Shows the current environment's rows that have a check, hides the others, prefixes the region.
-    void RefreshServerStatusRows();
-    // Renders the current rows again in the current language.
-    void RefreshServerStatusTexts();
-    // The check of a region (slot) of an environment (row); null when that region has none.
-    StatusServerCheck* statusCheck(int row, int slot) const;
-    int statusRow() const { return m_statusRow; }
+    // Server status rows (West, East, Europe) of every environment; null until the window has its
+    // temporary folder.
+    StatusBoard* statusBoard() const { return m_statusBoard.get(); }
 
     // Game start: the argument list from the profile, the preferences, the screen and the environment.
     QStringList buildGameArguments();
-    // The DNS TXT query for support, logged when it ends; never blocks the window.
-    void lookupCdnDebugRecord();
-    CdnDebugLookup* cdnDebugLookup() const { return m_cdnLookup; }
 
     // UpdateView
     void showStatusPage(const UpdateText& text) override;
     void showStatusPageWithDownloadLink(const UpdateText& text) override;
     void setStatusText(const UpdateText& text) override;
-    void clearStatusToolTip() override;
     void setActionMode(ActionMode mode) override;
     void setActionButtonEnabled(bool enabled) override;
     void setServerSelectorEnabled(bool enabled) override;
     void setServerSelectorRow(int row) override;
-    void refreshServerSelector() override;
     void showProgress(const UpdateProgress& progress) override;
     void showMessage(MessageKind kind, const UpdateText& title, const UpdateText& text) override;
-    void askQuestion(const UpdateText& title, const UpdateText& text, QuestionAnswer answer) override;
     void askPassword(const UpdateText& title, const UpdateText& label, bool modal, PasswordAnswer answer) override;
-    bool isGameRunning() override;
     void requestQuit(int exitCode, bool cleanTemp) override;
-    void refreshWindowTitle(const QDateTime& manifestTime) override;
-    void refreshVersionDependents(const QDateTime& manifestTime) override;
-    void reloadNewsPageIfFailed() override;
-    void setManifestDownloadFailed(bool failed) override;
-    QString cdnInfoText() const override { return m_cdnText; }
-    void runDiagnostics() override;
+
+    // The title shows both versions and the manifest time (invalid while none is known).
+    void refreshWindowTitle(const QDateTime& manifestTime);
 
 signals:
     // The game start hook: a click in Play mode asks for the game to be started.
@@ -123,9 +107,6 @@ signals:
 
 public slots:
     void onCDNInfoFinished(QString sText);
-    void CheckServerStatus(int iServerIndex, bool bForceNow);
-    void StopCheckServerStatus();
-    void DiscardCheckServerStatus();
     // Stops the status checks, starts the game detached and ends the launcher.
     void startGame();
 
@@ -149,17 +130,15 @@ private slots:
     void on_playButton_clicked();
     void onButtonPressed();
     void onButtonReleased();
-    void onWebpageLoaded(bool success);
-    void onLinkHovered(const QString& link);
-    void onLinkClicked(const QUrl& url);
-    void onAuthenticationRequired(const QUrl& requestUrl, QAuthenticator* auth);
-    void onReloadWebsite();
+    void onNewsLoaded(bool success);
     void onClockTimeout();
     void onStartupTimeout();
     void onCheckScreen();
     void onMainTextLabelClicked();
     void onEnvironmentSelected(int row, bool gameMinorCrossed);
     void onSettingsFinished();
+    // The update flow's notifications for the window.
+    void onStatusToolTipCleared();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -178,7 +157,6 @@ private:
     void applyButtonFonts();
     void applyActionButtonText();
     void applyLogos(qreal pixelRatio);
-    void setupWebPage();
     void fillServerSelector();
     void setButtonMode(ButtonMode mode);
     QString translate(const UpdateText& text) const;
@@ -187,23 +165,21 @@ private:
     void MoveToMiddleOfCurrentScreen();
     void SaveScreenMiddlePos();
     QRect GetCurrentScreenRect() const;
-    QStringList ownNewsBases() const;
     bool anyDragBlockingButtonDown() const;
     // (Re)creates the game's settings store and agrees the launcher's and the game's language through it.
     void loadGameConfig(bool useProfileFiles);
     // After an environment selection: a new store when the game keeps its settings elsewhere now.
     void reloadGameSettings();
     void moveToStartMonitor();
-    // Every status check of every environment, then the row displays they show on.
-    void deleteServerStatus();
+    void connectFlow();
 
-    MainDialogUi* m_ui = nullptr;
+    std::unique_ptr<MainDialogUi> m_ui;
     QSettings& m_preferenceStore;
-    LauncherPreferences* m_preferences = nullptr;
+    std::unique_ptr<LauncherPreferences> m_preferences;
     ServerSelection* m_selection = nullptr;
     NetworkManager* m_network = nullptr;
     UpdateFlow* m_flow = nullptr;
-    QWebEnginePage* m_page = nullptr;
+    NewsPage* m_newsPage = nullptr;
     QTranslator* m_translator = nullptr;
     QPointer<QSplashScreen> m_splash;
 
@@ -217,27 +193,20 @@ private:
     bool m_playReady = false;
     QString m_languageCode = QStringLiteral("EN");
     DevModeDetector m_devModeDetector;
-    QString m_hoveredLink;
-    QString m_cdnText;
     QSize m_designSize;
     int m_screenIndex = -1;
     qreal m_logoPixelRatio = 0;
     bool m_startupPhase = true;
-    bool m_pageFailed = false;
-    bool m_manifestFailed = false;
     bool m_dragging = false;
     QPoint m_dragPosition;
     QDateTime m_manifestTime;
 
     QTimer* m_startupTimer = nullptr;
     QTimer* m_clockTimer = nullptr;
-    QTimer* m_reloadTimer = nullptr;
     QTimer* m_screenTimer = nullptr;
 
-    GameConfigStore* m_gameConfig = nullptr;
-    StatusRowLabels* m_statusRows[StatusSlots] = {nullptr, nullptr, nullptr};
-    int m_statusRow = -1;
-    CdnDebugLookup* m_cdnLookup = nullptr;
+    std::unique_ptr<GameConfigStore> m_gameConfig;
+    std::unique_ptr<StatusBoard> m_statusBoard;
     Settings* m_settingsDialog = nullptr;
     // Remaining time of the update check that opening the settings paused; -1 when none was pending.
     int m_resumeUpdateCheckMs = -1;

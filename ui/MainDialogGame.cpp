@@ -1,13 +1,13 @@
-// Starting the game from the window, the running-game check and the connection diagnostics.
+// Starting the game from the window.
 
 #include "ui/MainDialog.h"
 
 #include "log/Logger.h"
-#include "net/CdnDebugLookup.h"
 #include "platform/DisplayModes.h"
 #include "settings/GameConfigStore.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/SettingsRules.h"
+#include "ui/StatusBoard.h"
 #include "update/GameStart.h"
 #include "update/ServerSelection.h"
 
@@ -18,7 +18,7 @@
 
 void MainDialog::startGame()
 {
-    StopCheckServerStatus();
+    m_statusBoard->stop();
     const UpdateTarget& game = m_selection->game();
     const QString program = GameStart::chooseExecutable(game);
     const QStringList arguments = buildGameArguments();
@@ -61,11 +61,4 @@ QStringList MainDialog::buildGameArguments()
     GameConfigStore engineOnly;
     engineOnly.Init(false, nullptr, nullptr);
     return GameStart::buildGameArguments(engineOnly, inputs);
-}
-
-void MainDialog::lookupCdnDebugRecord()
-{
-    if (!m_cdnLookup)
-        m_cdnLookup = new CdnDebugLookup(this);
-    m_cdnLookup->start();
 }

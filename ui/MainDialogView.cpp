@@ -8,13 +8,15 @@
 #include "net/NetworkManager.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
-#include "ui/MainDialogStyle.h"
 #include "ui/ElidingLabel.h"
+#include "ui/MainDialogStyle.h"
 #include "ui/MainDialogUi.h"
+#include "ui/NewsPage.h"
+#include "ui/Settings.h"
+#include "ui/StatusBoard.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
-#include "update/GameStart.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
@@ -62,7 +64,7 @@ void MainDialog::setStatusText(const UpdateText& text)
     m_ui->labelMainLabel->setFullText(translate(text));
 }
 
-void MainDialog::clearStatusToolTip()
+void MainDialog::onStatusToolTipCleared()
 {
     m_ui->labelMainLabel->setToolTipHint(QString());
 }
@@ -100,10 +102,13 @@ void MainDialog::setButtonMode(ButtonMode mode)
         break;
     }
     applyActionButtonText();
+    if (m_settingsDialog)
+        m_settingsDialog->setPassIdle(mode == ButtonMode::Play);
     static const char* const names[] = {"Cancel", "Disabled", "Play", "Retry", "Update"};
     LOG_INFO() << "Action button mode: " << names[int(mode)];
     update();
-    RefreshServerStatusRows();
+    if (m_statusBoard)
+        m_statusBoard->refreshRows();
 }
 
 void MainDialog::setActionMode(ActionMode mode)
@@ -138,11 +143,6 @@ void MainDialog::setServerSelectorRow(int row)
 {
     const QSignalBlocker blocker(m_ui->comboBoxServer);
     m_ui->comboBoxServer->setCurrentIndex(row);
-}
-
-void MainDialog::refreshServerSelector()
-{
-    fillServerSelector();
 }
 
 void MainDialog::showProgress(const UpdateProgress& progress)
@@ -201,11 +201,6 @@ void MainDialog::showMessage(MessageKind kind, const UpdateText& title, const Up
         ShowInfoMessage(translate(title), translate(text));
 }
 
-void MainDialog::askQuestion(const UpdateText& title, const UpdateText& text, QuestionAnswer answer)
-{
-    answer(ShowQuestionMessage(this, translate(title), translate(text)));
-}
-
 void MainDialog::askPassword(const UpdateText& title, const UpdateText& label, bool modal, PasswordAnswer answer)
 {
     auto* input = new QInputDialog(this);
@@ -221,11 +216,6 @@ void MainDialog::askPassword(const UpdateText& title, const UpdateText& label, b
     input->open();
 }
 
-bool MainDialog::isGameRunning()
-{
-    return GameStart::isGameRunning();
-}
-
 void MainDialog::requestQuit(int exitCode, bool cleanTemp)
 {
     QuitLauncher(exitCode, cleanTemp);
@@ -239,44 +229,17 @@ void MainDialog::refreshWindowTitle(const QDateTime& manifestTime)
                                                      m_selection->game().installedVersion, manifestTime));
 }
 
-void MainDialog::refreshVersionDependents(const QDateTime& manifestTime)
-{
-    refreshWindowTitle(manifestTime);
-}
-
-void MainDialog::reloadNewsPageIfFailed()
-{
-    if (m_pageFailed)
-        m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));
-}
-
-void MainDialog::setManifestDownloadFailed(bool failed)
-{
-    m_manifestFailed = failed;
-    m_ui->webError->setVisible(failed && m_pageFailed);
-}
-
-void MainDialog::runDiagnostics()
-{
-    m_network->requestCDNInfo();
-    lookupCdnDebugRecord();
-}
-
 void MainDialog::onCDNInfoFinished(QString sText)
 {
-    if (m_reloadTimer)
-        m_reloadTimer->stop();
     m_network->abortCDNInfo(true);
-    if (m_reloadTimer)
-        m_reloadTimer->start(60000);
+    m_newsPage->restartReloads(NewsPage::AfterDiagnosticsMs);
     if (sText.isEmpty())
         return;
     QString status = m_ui->labelMainLabel->fullText();
     if (status.contains(QLatin1String("CDN Info:")))
         return;
     status += QStringLiteral("CDN Info:");
-    m_cdnText = FormatCdnInfo(sText);
-    status += m_cdnText;
+    status += FormatCdnInfo(sText);
     m_ui->labelMainLabel->setFullText(status);
     m_ui->labelMainLabel->setToolTipHint(QStringLiteral("Click to copy text to clipboard."));
     m_ui->labelMainLabel->disconnect(this);
@@ -314,7 +277,7 @@ void MainDialog::on_playButton_clicked()
     case ButtonMode::Retry:
         setButtonMode(ButtonMode::Disabled);
         setButtonMode(ButtonMode::Cancel);
-        m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));
+        m_newsPage->loadNews();
         m_flow->CheckForUpdates();
         return;
     }
@@ -327,13 +290,10 @@ void MainDialog::onServerSelected(int iIndex)
 
 void MainDialog::SelectServer(const QString& key)
 {
-    StopCheckServerStatus();
-    if (m_reloadTimer) {
-        m_reloadTimer->stop();
-        m_reloadTimer->start(180000);
-    }
+    m_statusBoard->stop();
+    m_newsPage->restartReloads(NewsPage::AfterSwitchMs);
     m_flow->SelectServer(key);
-    RefreshServerStatusRows();
+    m_statusBoard->refreshRows();
 }
 
 void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
@@ -343,15 +303,16 @@ void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
     refreshWindowTitle(QDateTime());
     if (gameMinorCrossed)
         reloadGameSettings();
-    m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));
+    m_newsPage->loadNews();
     m_network->abortCDNInfo(false);
-    CheckServerStatus(row, true);
-    RefreshServerStatusRows();
+    m_statusBoard->start(row, true);
+    m_statusBoard->refreshRows();
 }
 
 void MainDialog::QuitLauncher(int exitCode, bool cleanTemp)
 {
-    DiscardCheckServerStatus();
+    if (m_statusBoard)
+        m_statusBoard->discard();
     QWebEngineProfile::defaultProfile()->clearHttpCache();
     QWebEngineProfile::defaultProfile()->clearAllVisitedLinks();
     // The flow aborts its download, cancels the Patcher and stops the FileUpdater, in this order.
@@ -367,8 +328,7 @@ void MainDialog::QuitLauncher(int exitCode, bool cleanTemp)
     m_network->shutdown();
     m_network->deleteLater();
     disconnect();
-    delete m_ui;
-    m_ui = nullptr;
+    m_ui.reset();
     LOG_INFO() << "Launcher Closed!";
     std::exit(exitCode);
 }

@@ -7,6 +7,7 @@
 #include "settings/LauncherPreferences.h"
 #include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
+#include "ui/NewsPage.h"
 #include "ui/PassThroughOverlay.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenWebView.h"
@@ -28,10 +29,10 @@ void MainDialog::resizeEvent(QResizeEvent* event)
         setFixedSize(size);
     m_ui->webView->setGeometry(-10, -10, size.width() + 20, size.height() + 20);
     m_ui->layoutWidget->setGeometry(0, 0, size.width(), size.height());
-    if (m_page) {
-        m_page->setZoomFactor(
+    if (m_newsPage) {
+        m_newsPage->page()->setZoomFactor(
             qMin(double(size.width()) / m_designSize.width(), double(size.height()) / m_designSize.height()));
-        m_page->runJavaScript(QStringLiteral("document.body.style.overflow = 'hidden';"));
+        m_newsPage->page()->runJavaScript(QStringLiteral("document.body.style.overflow = 'hidden';"));
     }
 }
 

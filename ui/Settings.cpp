@@ -10,8 +10,8 @@
 #include "ui/SettingsUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
+#include "update/GameStart.h"
 #include "update/ServerSelection.h"
-#include "update/UpdateFlow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -156,12 +156,12 @@ void Settings::onTabGroupUpdate(int index)
 
 bool Settings::refuseWhileBusy()
 {
-    if (m_main->buttonMode() != MainDialog::ButtonMode::Play) {
+    if (!m_passIdle) {
         m_main->ShowErrorMessage(QStringLiteral("Error"),
                                  translated("@LAUNCHER_SETTINGS_CANNOT_DO_THIS_RIGHT_NOW_PLEA"));
         return true;
     }
-    if (m_main->isGameRunning()) {
+    if (GameStart::isGameRunning()) {
         m_main->ShowErrorMessage(QStringLiteral("Error"),
                                  translated("@LAUNCHER_SETTINGS_VARDEN_ONLINE_IS_CURRENTLY_RUN"));
         return true;
@@ -175,7 +175,7 @@ void Settings::onRepair()
         return;
     LOG_INFO() << "Repair requested";
     reject();
-    m_main->flow()->RequestRepair();
+    emit repairRequested();
 }
 
 void Settings::onReinstall()
@@ -187,5 +187,5 @@ void Settings::onReinstall()
         return;
     LOG_INFO() << "Reinstall requested";
     reject();
-    m_main->flow()->RequestReinstall();
+    emit reinstallRequested();
 }

@@ -52,6 +52,14 @@ public:
     VardenComboBox* optionCombo(const QString& name) const;
     // "ShowNewLanguages" of the game's settings.xml as last read.
     bool showNewLanguages() const { return m_showNewLanguages; }
+    // Whether the window's update pass rests (Play): a repair or reinstall may start only then.
+    void setPassIdle(bool idle) { m_passIdle = idle; }
+
+signals:
+    // The player asked for a repair (or a confirmed reinstall) and nothing stands in the way; the dialog has
+    // closed.
+    void repairRequested();
+    void reinstallRequested();
 
 public slots:
     void accept() override;
@@ -103,5 +111,6 @@ private:
     GameConfigStore* m_store = nullptr;
     bool m_loading = false;
     bool m_showNewLanguages = false;
+    bool m_passIdle = false;
     int m_loadedLanguageIndex = -1;
 };

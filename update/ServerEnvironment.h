@@ -7,8 +7,6 @@
 // the news pages, the login server and the per-region status addresses. The developer-only rows come after
 // all public rows, so a position in the server selector equals the row index in the table.
 
-#include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,8 +45,6 @@ struct ServerEnvironment
     bool developerOnly = false;
     // Subject organisation the update hosts' certificates must carry; empty means not checked.
     QString organisation;
-    // The running status-check objects of this environment, created and owned by the window side.
-    QList<QObject*> statusChecks;
     // Handed unchanged to every status check of this environment: whether a status file that says
     // "online" may show the region as online.
     bool trustStatusFileOnline = false;

@@ -1,14 +1,17 @@
 #include "update/UpdateFlow.h"
 
 #include "log/Logger.h"
+#include "net/CdnDebugLookup.h"
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
 #include "platform/ProcessCheck.h"
 #include "platform/VerbatimStart.h"
 #include "settings/LauncherPreferences.h"
+#include "update/GameStart.h"
 #include "update/Patcher.h"
 #include "update/ServerSelection.h"
+#include "update/StartupArguments.h"
 #include "update/UpdateFlowTexts.h"
 #include "util/FileHelpers.h"
 
@@ -39,6 +42,8 @@ UpdateFlow::UpdateFlow(ServerSelection& selection, LauncherPreferences& preferen
             return Platform::StartDetachedVerbatim(program, arguments, DirectoryOf(program));
         };
     }
+    if (!m_settings.gameRunning)
+        m_settings.gameRunning = [] { return GameStart::isGameRunning(); };
     if (!m_settings.patchProgram.isEmpty())
         m_fileUpdater->SetPatchProgram(m_settings.patchProgram);
     m_fileUpdater->SetMaxParallelDownloads(m_settings.maxParallelDownloads);
@@ -46,6 +51,7 @@ UpdateFlow::UpdateFlow(ServerSelection& selection, LauncherPreferences& preferen
     connect(&m_updateCheckTimer, &QTimer::timeout, this, &UpdateFlow::CheckForUpdates);
     connect(&m_progressTimer, &QTimer::timeout, this, &UpdateFlow::UpdateProgressUI);
     connect(&m_selection, &ServerSelection::serverSelected, this, &UpdateFlow::onEnvironmentSelected);
+    connect(&m_network, &NetworkManager::onCDNInfoFinished, this, &UpdateFlow::onCdnInfoFinished);
     m_selectedRow = m_selection.currentRow();
 }
 
@@ -95,6 +101,12 @@ void UpdateFlow::fail(Failure failure, const QString& message)
     emit passFailed(failure, message);
 }
 
+void UpdateFlow::giveUp(Failure failure, const QString& message)
+{
+    setMode(UpdateView::ActionMode::Retry);
+    fail(failure, message);
+}
+
 // A transfer problem costs a pause, not the update: the pass starts again from the timer (never from inside
 // the failing handler), with a pause that doubles each time and a random part so that many launchers do not
 // come back at the same moment. Pressing Retry starts it at once.
@@ -117,6 +129,34 @@ void UpdateFlow::stopFileUpdater()
 {
     m_fileUpdater->disconnect(this);
     m_fileUpdater->Stop();
+}
+
+void UpdateFlow::stopWork()
+{
+    abortDownloader();
+    m_patcher->cancelAndWait();
+    stopFileUpdater();
+}
+
+void UpdateFlow::runDiagnostics()
+{
+    if (!m_settings.diagnostics)
+        return;
+    m_network.requestCDNInfo();
+    lookupCdnDebugRecord();
+}
+
+void UpdateFlow::lookupCdnDebugRecord()
+{
+    if (!m_cdnLookup)
+        m_cdnLookup = new CdnDebugLookup(this);
+    m_cdnLookup->start();
+}
+
+void UpdateFlow::onCdnInfoFinished(const QString& json)
+{
+    if (!json.isEmpty())
+        m_cdnText = FormatCdnInfo(json);
 }
 
 void UpdateFlow::clearLauncherPlan()
@@ -154,16 +194,16 @@ void UpdateFlow::BeginStartup()
         fail(Failure::DiskSpace, QLatin1String(NotEnoughSpaceStatus));
         return;
     }
-    for (const ServerEnvironment& environment : m_selection.environments()) {
-        if (m_settings.rawArguments.contains(QStringLiteral("SERVER_") + environment.key)) {
-            SelectServer(environment.key);
-            break;
-        }
-    }
-    if (m_settings.rawArguments.contains(QStringLiteral("DEVMODE"))) {
+    QStringList keys;
+    for (const ServerEnvironment& environment : m_selection.environments())
+        keys.append(environment.key);
+    const QString key = ServerKeyFromArguments(m_settings.rawArguments, keys);
+    if (!key.isEmpty())
+        SelectServer(key);
+    if (HasDevModeArgument(m_settings.rawArguments)) {
         m_preferences.setDevMode(true);
         m_selection.setDevMode(true);
-        m_view.refreshServerSelector();
+        emit devModeSwitchedOn();
     }
     CheckForUpdates();
 }
@@ -244,8 +284,8 @@ QString createOwnedTempFolder(const QDir& base, const QString& name)
     if (!staging.isValid())
         return QString();
     QFile owner(staging.filePath(QLatin1String(TempOwnerFile)));
-    if (!owner.open(QIODevice::WriteOnly) || owner.write(QByteArray::number(qint64(Platform::currentProcessId()))) <= 0 ||
-        !owner.flush())
+    if (!owner.open(QIODevice::WriteOnly) ||
+        owner.write(QByteArray::number(qint64(Platform::currentProcessId()))) <= 0 || !owner.flush())
         return QString();
     owner.close();
     const QString suffix = QFileInfo(staging.path()).fileName().section(QLatin1Char('-'), -1);
@@ -319,12 +359,10 @@ void UpdateFlow::onServerSelected(int iIndex)
     if (iIndex < 0 || iIndex >= m_selection.environments().size())
         return;
     if (!m_manifestReceived) {
-        abortDownloader();
-        m_patcher->cancelAndWait();
-        stopFileUpdater();
+        stopWork();
         setMode(UpdateView::ActionMode::Play);
         m_view.setStatusText(UpdateText());
-        resetProgress(Phase::Idle);
+        m_progress.reset(PassProgress::Phase::Idle);
         UpdateProgressUI();
     }
     if (m_switchingAllowed) {
@@ -344,14 +382,14 @@ void UpdateFlow::onServerSelected(int iIndex)
 void UpdateFlow::RequestRepair()
 {
     m_preferences.setJustInstalled(m_selection.key(), 0);
-    m_repairRequested = true;
+    m_check.requestRepair();
     CheckForUpdates();
 }
 
 void UpdateFlow::RequestReinstall()
 {
     m_preferences.setJustInstalled(m_selection.key(), 0);
-    m_reinstallRequested = true;
+    m_check.requestReinstall();
     CheckForUpdates();
 }
 
@@ -364,16 +402,13 @@ void UpdateFlow::RequestVerify()
 void UpdateFlow::onCancelUpdate()
 {
     LOG_INFO() << "Update cancelled";
-    abortDownloader();
-    m_patcher->cancelAndWait();
-    stopFileUpdater();
+    stopWork();
     m_updateCheckTimer.stop();
     m_progressTimer.stop();
-    resetProgress(Phase::Idle);
+    m_progress.reset(PassProgress::Phase::Idle);
     UpdateProgressUI();
     m_view.showStatusPage(UpdateText());
-    setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Cancelled, QStringLiteral("cancelled"));
+    giveUp(Failure::Cancelled, QStringLiteral("cancelled"));
 }
 
 void UpdateFlow::onCancelDownload()
@@ -381,11 +416,10 @@ void UpdateFlow::onCancelDownload()
     LOG_INFO() << "Launcher download cancelled";
     abortDownloader();
     m_installerFiles.clear();
-    resetProgress(Phase::Idle);
+    m_progress.reset(PassProgress::Phase::Idle);
     UpdateProgressUI();
     m_view.showStatusPage(UpdateText());
-    setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Cancelled, QStringLiteral("cancelled"));
+    giveUp(Failure::Cancelled, QStringLiteral("cancelled"));
 }
 
 void UpdateFlow::ScheduleUpdateCheck()

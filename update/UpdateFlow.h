@@ -10,12 +10,14 @@
 // files the table no longer lists, let the FileUpdater check and update every file, and promote the new
 // version.txt. A finished pass schedules the next one 3137 to 5137 ms later.
 //
-// Everything the pass shows goes through UpdateView; the environment, its versions and targets are
-// ServerSelection's; preferences are LauncherPreferences'. The flow owns the temporary and downloads
-// folders, the one current FileDownloader, the TLS session ticket, the file map, the patch index, the
-// launcher plan, the flags, the outdated-manifest retry count, the update-check and progress timers and the
-// progress counters. Operation names are those of the launcher's design; slots named "on..." react to
-// downloaders and the FileUpdater.
+// Everything the pass shows goes through UpdateView; what only the launcher window shows (window title, news
+// page, the status line's tooltip, the server selector's rows) are signals. The environment, its versions
+// and targets are ServerSelection's; preferences are LauncherPreferences'. The flow owns the temporary and
+// downloads folders, the one current FileDownloader, the TLS session ticket, the file map, the patch index,
+// the launcher plan, the flags, the repair and reinstall requests (CheckRequest), the outdated-manifest retry
+// count, the update-check and progress timers, the progress figures (PassProgress) and the connection
+// diagnostics (CDN information, DNS lookup). Operation names are those of the launcher's design; slots named
+// "on..." react to downloaders and the FileUpdater.
 //
 // Safety rules of the pass:
 //  - files the table of contents no longer lists are deleted only inside a game installation of ours: a
@@ -28,7 +30,9 @@
 // Lives on the main thread; every function is called there. Signals are emitted from the flow's own slots,
 // never from the constructor.
 
+#include "update/CheckRequest.h"
 #include "update/FileUpdater.h"
+#include "update/PassProgress.h"
 #include "update/PatchEntry.h"
 #include "update/PatchIndex.h"
 #include "update/TocEntry.h"
@@ -46,7 +50,9 @@
 
 #include <functional>
 
+class CdnDebugLookup;
 class FileDownloader;
+struct LauncherPlan;
 class LauncherPreferences;
 class NetworkManager;
 class Patcher;
@@ -75,6 +81,8 @@ public:
 
     // Starts program detached with arguments; true when it started.
     using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    // Whether the game runs on this machine; files must not change then.
+    using GameRunningCheck = std::function<bool()>;
 
     struct Settings
     {
@@ -113,6 +121,11 @@ public:
         // Detached start of the launcher's installer: Platform::StartDetachedVerbatim in the program's folder
         // when empty (the "/D=" argument must reach an NSIS installer unquoted).
         ProgramStarter startProgram;
+        // The running-game check before files change: GameStart::isGameRunning when empty.
+        GameRunningCheck gameRunning;
+        // After a failed download, gather connection evidence for support: the CDN information request
+        // and the DNS lookup (the window does; a tool that only reports leaves it off).
+        bool diagnostics = false;
     };
 
     UpdateFlow(ServerSelection& selection, LauncherPreferences& preferences, NetworkManager& network, UpdateView& view,
@@ -165,6 +178,13 @@ public:
     // QuitLauncher's part: abort the current download, cancel the Patcher, stop the FileUpdater.
     void Shutdown();
 
+    // --- Connection diagnostics --------------------------------------------------------------------------
+    // The CDN information text shown after a failure ("Server(Server IP),City,Country"), empty while none.
+    const QString& cdnInfoText() const { return m_cdnText; }
+    // The DNS TXT query for support, logged when it ends; never blocks.
+    void lookupCdnDebugRecord();
+    CdnDebugLookup* cdnDebugLookup() const { return m_cdnLookup; }
+
     // --- State for the window ----------------------------------------------------------------------------
     UpdateView::ActionMode mode() const { return m_mode; }
     bool switchingAllowed() const { return m_switchingAllowed; }
@@ -200,9 +220,6 @@ public slots:
     void onFileCheckProgress(QString sProgressMsg, qint64 bytesToUpdate);
     void onFileUpdateProgress(qint64 bytesReceived, qint64 bytesTotal, qint64 bytesPerSecond);
     void onFileDownloadProgress(qint64 bytesReceived);
-    void onFilePatchProgress(qint64 bytesReceived);
-    void onFileDownloadProgressReset();
-    void onFilePatchProgressReset();
     void onFileUpdateFixMaxProgess(qint64 bytesMoreToUpdate);
     void onFileUpdateError(QString sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void onFileUpdateComplete();
@@ -226,21 +243,31 @@ signals:
     // Something the player should know that is no failure (a game folder that holds files of no installation).
     void notice(QString message);
 
+    // For the launcher window only:
+    // The installed or available versions, or the manifest time changed (invalid while none is known).
+    void versionsChanged(QDateTime manifestTime);
+    // A manifest arrived (a news page whose last load failed may load now).
+    void manifestArrived();
+    // The manifest download failed (true) or a new pass starts (false).
+    void manifestFailureChanged(bool failed);
+    // The pass finished without a manifest failure: the CDN information the status line offered is stale.
+    void statusToolTipCleared();
+    // The "DEVMODE" argument switched developer mode on: the selector offers more environments.
+    void devModeSwitchedOn();
+
 private slots:
     void onEnvironmentSelected();
+    void onCdnInfoFinished(const QString& json);
 
 private:
-    enum class Phase
-    {
-        Idle,
-        Checking,
-        Updating,
-        Installer
-    };
-
     // UpdateFlow.cpp
     void setMode(UpdateView::ActionMode mode);
     void fail(Failure failure, const QString& message);
+    // The pass gives up and waits for Retry: Retry mode, then fail.
+    void giveUp(Failure failure, const QString& message);
+    // Stops what works on files or downloads: the current download, the Patcher and the FileUpdater.
+    void stopWork();
+    void runDiagnostics();
     bool scheduleNetworkRetry(const QString& message);
     void stopFileUpdater();
     void clearLauncherPlan();
@@ -273,7 +300,6 @@ private:
     // Wraps handler so that it runs on a later turn of the event loop (and not at all once the flow is gone).
     UpdateView::PasswordAnswer queuedAnswer(std::function<void(bool, const QString&)> handler);
     void continueFromCachedToc();
-    void walkLauncherPatches(const QList<PatchEntry>& patches, const QString& product);
     // UpdateFlowFiles.cpp
     void classifyGameFolder();
     QSet<QString> collectOutdatedCandidates() const;
@@ -288,12 +314,10 @@ private:
     void failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void emitVerifyReport();
     // UpdateFlowProgress.cpp
-    void resetProgress(Phase phase);
     void startProgressTimer(int intervalMs);
-    UpdateProgress currentProgress();
-    void updateSpeed();
     // UpdateFlowLauncher.cpp
     QString installerTargetArgument() const;
+    void setLauncherPlan(const LauncherPlan& plan);
 
     ServerSelection& m_selection;
     LauncherPreferences& m_preferences;
@@ -316,11 +340,6 @@ private:
 
     bool m_cleanDownloadsFolder = true;
     bool m_tocFromCacheFailed = false;
-    bool m_repairRequested = false;
-    bool m_reinstallRequested = false;
-    bool m_repairing = false;
-    bool m_fullCheck = false;
-    bool m_justInstalled = false;
     bool m_retryPending = false;
     bool m_errorShown = false;
     bool m_switchingAllowed = true;
@@ -350,19 +369,9 @@ private:
     QTimer m_progressTimer;
     QRandomGenerator m_random;
     QElapsedTimer m_updateClock;
+    PassProgress m_progress;
+    CheckRequest m_check;
 
-    Phase m_phase = Phase::Idle;
-    UpdateText m_progressTitle;
-    UpdateText m_progressText;
-    qint64 m_installedBytes = 0;
-    qint64 m_bytesToUpdate = 0;
-    qint64 m_bytesToDownload = 0;
-    qint64 m_processedBytes = 0;
-    qint64 m_downloadedBytes = 0;
-    qint64 m_patchedBytes = 0;
-    qint64 m_installerReceived = 0;
-    qint64 m_installerTotal = 0;
-    qint64 m_bytesPerSecond = 0;
-    QElapsedTimer m_speedClock;
-    qint64 m_speedWindowStart = 0;
+    QString m_cdnText;
+    CdnDebugLookup* m_cdnLookup = nullptr;
 };

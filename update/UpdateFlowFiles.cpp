@@ -58,6 +58,27 @@ QString joinUrl(const QString& base, const QString& path)
     return base + QLatin1Char('/') + path;
 }
 
+UpdateFlow::Failure fileUpdateFailure(FileUpdater::Cause cause, QNetworkReply::NetworkError eError)
+{
+    switch (cause) {
+    case FileUpdater::Cause::Network:
+        if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError)
+            return UpdateFlow::Failure::Password;
+        return UpdateFlow::Failure::Network;
+    case FileUpdater::Cause::Certificate:
+        return UpdateFlow::Failure::Certificate;
+    case FileUpdater::Cause::LocalWrite:
+        return UpdateFlow::Failure::LocalFiles;
+    case FileUpdater::Cause::NoSpace:
+        return UpdateFlow::Failure::DiskSpace;
+    case FileUpdater::Cause::ServerData:
+        return UpdateFlow::Failure::ServerData;
+    case FileUpdater::Cause::Cancelled:
+        return UpdateFlow::Failure::Cancelled;
+    }
+    return UpdateFlow::Failure::Network;
+}
+
 } // namespace
 
 // A game installation of ours is a folder whose version.txt names this product and platform and that was
@@ -118,7 +139,7 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
 {
     const Version& available = m_selection.game().availableVersion;
     const QString base = autoupdateBase();
-    m_installedBytes = 0;
+    qint64 installedBytes = 0;
     // A listed file keeps the file on disk whose name differs only in letter case where the file system
     // does not tell them apart (Windows): deleting it would only make the update fetch it again.
     QHash<QString, QStringList> candidatesByKey;
@@ -146,11 +167,12 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
                 candidates.remove(candidate);
         }
         const QFileInfo file(info.paths.installedPath);
-        m_installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
+        installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }
     // Handed over only once every key proved usable: a refused release touches nothing.
     for (const FileUpdater::FileInfo& info : qAsConst(files))
         m_fileUpdater->AddFile(info);
+    m_progress.setInstalledBytes(installedBytes);
     return true;
 }
 
@@ -205,8 +227,6 @@ void UpdateFlow::connectFileUpdater()
     connect(m_fileUpdater, &FileUpdater::complete, this, &UpdateFlow::onFileUpdateComplete);
     connect(m_fileUpdater, &FileUpdater::progress, this, &UpdateFlow::onFileUpdateProgress);
     connect(m_fileUpdater, &FileUpdater::downloadProgress, this, &UpdateFlow::onFileDownloadProgress);
-    connect(m_fileUpdater, &FileUpdater::patchProgress, this, &UpdateFlow::onFilePatchProgress);
-    connect(m_fileUpdater, &FileUpdater::extractProgress, this, &UpdateFlow::onFilePatchProgress);
     connect(m_fileUpdater, &FileUpdater::error, this, &UpdateFlow::onFileUpdateError);
     connect(m_fileUpdater, &FileUpdater::checkComplete, this, &UpdateFlow::onFileCheckComplete);
     connect(m_fileUpdater, &FileUpdater::patchFileFailed, this, &UpdateFlow::onFileUpdateFixMaxProgess);
@@ -228,16 +248,15 @@ void UpdateFlow::StartFileUpdate()
         stopFileUpdater();
         LOG_ERROR() << error;
         m_view.showStatusPage(UpdateText(error));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::BadManifest, error);
+        giveUp(Failure::BadManifest, error);
         return;
     }
     m_outdatedCandidates = candidates;
     m_outdatedFiles = candidates.values();
     std::sort(m_outdatedFiles.begin(), m_outdatedFiles.end());
     connectFileUpdater();
-    if (m_fullCheck) {
-        if (m_justInstalled) {
+    if (m_check.fullCheck()) {
+        if (m_check.freshInstall()) {
             m_switchingAllowed = false;
             m_view.setActionButtonEnabled(false);
             m_view.setServerSelectorEnabled(false);
@@ -249,10 +268,10 @@ void UpdateFlow::StartFileUpdate()
     // Only this pass's update may leave a new version file to promote.
     if (!m_verifyOnly)
         QFile::remove(gameFile(QLatin1String(VersionTempFile)));
-    resetProgress(Phase::Checking);
-    m_progressText = UpdateText(QLatin1String(KeyCheckingIntegrity));
+    m_progress.reset(PassProgress::Phase::Checking);
+    m_progress.setText(UpdateText(QLatin1String(KeyCheckingIntegrity)));
     UpdateProgressUI();
-    m_fileUpdater->StartCheck(m_fullCheck);
+    m_fileUpdater->StartCheck(m_check.fullCheck());
 }
 
 void UpdateFlow::emitVerifyReport()
@@ -299,20 +318,16 @@ bool UpdateFlow::releaseInstalled(Failure* cause, QString* reason) const
 
 void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
 {
-    m_bytesToUpdate = bytesToUpdate;
-    m_bytesToDownload = bytesToDownload;
-    m_fullCheck = false;
-    if (m_justInstalled) {
+    m_progress.setBytesToUpdate(bytesToUpdate, bytesToDownload);
+    if (m_check.endCheck())
         m_preferences.setJustInstalled(m_selection.key(), 0);
-        m_justInstalled = false;
-    }
     if (m_verifyOnly) {
         emitVerifyReport();
         if (bytesToUpdate > 0 || !m_outdatedFiles.isEmpty()) {
             m_verifyOnly = false;
             stopFileUpdater();
             m_progressTimer.stop();
-            resetProgress(Phase::Idle);
+            m_progress.reset(PassProgress::Phase::Idle);
             UpdateProgressUI();
             return;
         }
@@ -320,12 +335,11 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         return;
     }
     const bool deletes = m_gameFolderIsInstallation && !m_outdatedCandidates.isEmpty();
-    if ((bytesToUpdate > 0 || deletes) && m_view.isGameRunning()) {
+    if ((bytesToUpdate > 0 || deletes) && m_settings.gameRunning()) {
         stopFileUpdater();
         m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
                            UpdateText(QLatin1String(KeyGameRunning)));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::GameRunning, QStringLiteral("the game is running"));
+        giveUp(Failure::GameRunning, QStringLiteral("the game is running"));
         return;
     }
     QString error;
@@ -338,16 +352,12 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         return;
     }
     setMode(UpdateView::ActionMode::Cancel);
-    m_progressTitle = m_reinstallRequested ? UpdateText(QLatin1String(KeyReinstallVersion))
-                      : m_repairing        ? UpdateText(QLatin1String(KeyRepairingVersion))
-                                           : UpdateText();
-    m_repairing = false;
+    m_progress.setTitle(m_check.takeUpdateTitle());
     LOG_INFO() << "Update of files needed, bytesToDownload: " << bytesToDownload
                << ", bytestoupdate: " << bytesToUpdate;
     m_updateClock.start();
-    resetProgress(Phase::Updating);
-    m_bytesToUpdate = bytesToUpdate;
-    m_bytesToDownload = bytesToDownload;
+    m_progress.reset(PassProgress::Phase::Updating);
+    m_progress.setBytesToUpdate(bytesToUpdate, bytesToDownload);
     startProgressTimer(m_settings.updateProgressIntervalMs);
     UpdateProgressUI();
     m_fileUpdater->StartUpdate();
@@ -385,7 +395,7 @@ bool UpdateFlow::syncWrittenFiles()
 
 void UpdateFlow::onFileUpdateComplete()
 {
-    if (m_phase == Phase::Updating)
+    if (m_progress.phase() == PassProgress::Phase::Updating)
         UpdateProgressUI();
     if (!m_verifyOnly)
         deleteOutdated();
@@ -394,13 +404,12 @@ void UpdateFlow::onFileUpdateComplete()
     stopFileUpdater();
     if (!promoted) {
         m_view.showStatusPage(UpdateText(QStringLiteral("could not write %1"), {gameFile(QLatin1String(VersionFile))}));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::LocalFiles, QStringLiteral("could not write ") + gameFile(QLatin1String(VersionFile)));
+        giveUp(Failure::LocalFiles, QStringLiteral("could not write ") + gameFile(QLatin1String(VersionFile)));
         return;
     }
     if (m_retryPending || m_network.failureNoticed()) {
         m_network.clearFailureNoticed();
-        m_repairRequested = m_retryPending;
+        m_check.setRepairRequested(m_retryPending);
         m_retryPending = false;
         m_cleanDownloadsFolder = true;
         CheckForUpdates();
@@ -417,29 +426,27 @@ void UpdateFlow::FinishUpdate()
     m_verifyOnly = false;
     if (!m_settings.noUpdate)
         game.installedVersion = Version::fromFile(gameFile(QLatin1String(VersionFile)));
-    m_view.refreshVersionDependents(m_manifestTime);
+    emit versionsChanged(m_manifestTime);
     m_progressTimer.stop();
     m_view.showStatusPage(UpdateText());
     if (m_updateClock.isValid() && m_updateClock.elapsed() > 0) {
         const QString took = DurationText(m_updateClock.elapsed());
         LOG_DEBUG() << "Update took: " << took;
-        if (m_reinstallRequested)
+        if (m_check.reinstallRequested())
             m_view.showStatusPage(UpdateText(QLatin1String(UpdateTook), {}, took));
     }
     m_updateClock.invalidate();
     m_networkRetries = 0;
     setMode(UpdateView::ActionMode::Play);
-    m_repairRequested = false;
-    m_reinstallRequested = false;
+    m_check.finish();
     ScheduleUpdateCheck();
-    resetProgress(Phase::Idle);
+    m_progress.reset(PassProgress::Phase::Idle);
     UpdateProgressUI();
     if (m_errorShown)
-        m_view.setStatusText(
-            UpdateText(QLatin1String(KeyCannotDownload),
-                       {m_selection.manifestUrl(), m_errorText + QLatin1Char('\n') + m_view.cdnInfoText()}));
+        m_view.setStatusText(UpdateText(QLatin1String(KeyCannotDownload),
+                                        {m_selection.manifestUrl(), m_errorText + QLatin1Char('\n') + m_cdnText}));
     else
-        m_view.clearStatusToolTip();
+        emit statusToolTipCleared();
     emit passFinished();
 }
 
@@ -476,33 +483,11 @@ void UpdateFlow::failFileUpdate(const QString& sError, QNetworkReply::NetworkErr
     m_progressTimer.stop();
     stopFileUpdater();
     m_view.showStatusPage(UpdateText(sError));
-    setMode(UpdateView::ActionMode::Retry);
-    Failure failure = Failure::Network;
-    switch (cause) {
-    case FileUpdater::Cause::Network:
-        if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError)
-            failure = Failure::Password;
-        break;
-    case FileUpdater::Cause::Certificate:
-        failure = Failure::Certificate;
-        break;
-    case FileUpdater::Cause::LocalWrite:
-        failure = Failure::LocalFiles;
-        break;
-    case FileUpdater::Cause::NoSpace:
-        failure = Failure::DiskSpace;
-        break;
-    case FileUpdater::Cause::ServerData:
-        failure = Failure::ServerData;
-        break;
-    case FileUpdater::Cause::Cancelled:
-        failure = Failure::Cancelled;
-        break;
-    }
+    const Failure failure = fileUpdateFailure(cause, eError);
     // Only a transfer problem says something about the network.
     if (failure == Failure::Network || failure == Failure::Certificate) {
         m_network.reportFailure();
-        m_view.runDiagnostics();
+        runDiagnostics();
     }
-    fail(failure, sError);
+    giveUp(failure, sError);
 }

@@ -6,6 +6,7 @@
 #include "net/FileDownloader.h"
 #include "net/TransferTexts.h"
 #include "settings/LauncherPreferences.h"
+#include "update/LauncherPlan.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
 #include "update/UpdateFormats.h"
@@ -13,8 +14,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 using namespace UpdateFlowTexts;
 
@@ -51,9 +50,8 @@ void UpdateFlow::DownloadInstaller()
     connect(downloader, &FileDownloader::error, this, &UpdateFlow::onInstallerDownloadError);
     connect(downloader, &FileDownloader::sslError, this, &UpdateFlow::onInstallerDownloadSslError);
     connect(downloader, &FileDownloader::progress, this, &UpdateFlow::onInstallerDownloadProgress);
-    resetProgress(Phase::Installer);
-    m_installerReceived = 0;
-    m_installerTotal = entry.size;
+    m_progress.reset(PassProgress::Phase::Installer);
+    m_progress.startInstaller(entry.size);
     downloader->Download();
 }
 
@@ -104,10 +102,9 @@ void UpdateFlow::onInstallerDownloadError(QNetworkReply* pReply, QNetworkReply::
     abortDownloader();
     m_installerFiles.clear();
     // The plan lost its entry to this attempt: a new pass rebuilds it.
-    setMode(UpdateView::ActionMode::Retry);
-    fail(eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network,
-         QStringLiteral("could not download the launcher: %1 %2 %3")
-             .arg(NetworkErrorName(eError), ReplyErrorText(pReply), sOptionalError));
+    giveUp(eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network,
+           QStringLiteral("could not download the launcher: %1 %2 %3")
+               .arg(NetworkErrorName(eError), ReplyErrorText(pReply), sOptionalError));
 }
 
 void UpdateFlow::onInstallerDownloadSslError(QString sslError)
@@ -117,18 +114,13 @@ void UpdateFlow::onInstallerDownloadSslError(QString sslError)
     // A rejected certificate repeats this report with every piece of data until the transfer is aborted.
     if (m_downloader && !m_downloader->IsSslOk()) {
         abortDownloader();
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::Certificate, sslError);
+        giveUp(Failure::Certificate, sslError);
     }
 }
 
 void UpdateFlow::onInstallerDownloadProgress(qint64 bytesReceived, qint64 bytesTotal, qint64 bytesPerSecond)
 {
-    m_phase = Phase::Installer;
-    m_installerReceived = qMax<qint64>(0, bytesReceived);
-    if (bytesTotal > 0)
-        m_installerTotal = bytesTotal;
-    m_bytesPerSecond = bytesPerSecond;
+    m_progress.setInstallerProgress(bytesReceived, bytesTotal, bytesPerSecond);
     UpdateProgressUI();
 }
 
@@ -140,53 +132,21 @@ bool UpdateFlow::CheckLauncherUpdate(const QString& product)
     clearLauncherPlan();
     QList<PatchEntry> patches;
     UpdateTarget& target = m_selection.targets()[product];
-    if (!ParseManifest(product, m_selection.platform(), bookkeepingFile(ManifestFile), target, patches,
-                       m_patchIndex))
+    if (!ParseManifest(product, m_selection.platform(), bookkeepingFile(ManifestFile), target, patches, m_patchIndex))
         return false;
     if (m_downloader)
         m_sessionTicket = m_downloader->SessionTicket();
-    walkLauncherPatches(patches, product);
+    setLauncherPlan(LauncherPlan::walk(target, patches));
     return true;
-}
-
-void UpdateFlow::walkLauncherPatches(const QList<PatchEntry>& patches, const QString& product)
-{
-    const UpdateTarget& target = m_selection.targets()[product];
-    Version walked = target.installedVersion;
-    QList<Version> visited{walked};
-    while (!walked.equals(target.availableVersion)) {
-        const PatchEntry* chosen = nullptr;
-        Version choice;
-        for (const PatchEntry& entry : patches) {
-            if (entry.fromVersion.equals(walked) && choice.isOlderThan(entry.toVersion)) {
-                chosen = &entry;
-                choice = entry.toVersion;
-            }
-        }
-        // A patch to a version the walk has seen already would go round for ever: the walk ends there.
-        const bool repeats = chosen && std::any_of(visited.cbegin(), visited.cend(),
-                                                   [&](const Version& seen) { return seen.equals(choice); });
-        if (!chosen || repeats)
-            break;
-        m_launcherPlan.append(*chosen);
-        m_plannedLauncherBytes += chosen->size;
-        walked = choice;
-        visited.append(walked);
-    }
-    const bool useFullInstall = target.forceExplicitVersion ? (!walked.equals(target.availableVersion) ||
-                                                               m_plannedLauncherBytes > target.fullInstallSize)
-                                                            : walked.isOlderThan(target.availableVersion);
-    if (useFullInstall)
-        UseFullInstall(product);
 }
 
 void UpdateFlow::UseFullInstall(const QString& product)
 {
-    clearLauncherPlan();
-    const UpdateTarget& target = m_selection.targets()[product];
-    if (target.fullInstallFile.isEmpty())
-        return;
-    m_launcherPlan.append(
-        PatchEntry{target.installedVersion, target.availableVersion, target.fullInstallFile, target.fullInstallSize});
-    m_plannedLauncherBytes = target.fullInstallSize;
+    setLauncherPlan(LauncherPlan::fullInstall(m_selection.targets()[product]));
+}
+
+void UpdateFlow::setLauncherPlan(const LauncherPlan& plan)
+{
+    m_launcherPlan = plan.steps;
+    m_plannedLauncherBytes = plan.bytes;
 }

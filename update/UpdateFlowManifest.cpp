@@ -76,8 +76,7 @@ bool UpdateFlow::gameFolderWritable()
     }
     LOG_ERROR() << "Cannot write into the game folder " << folder;
     m_view.showStatusPage(UpdateText(QStringLiteral("Cannot write into the game folder %1"), {folder}));
-    setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::LocalFiles, QStringLiteral("cannot write into the game folder ") + folder);
+    giveUp(Failure::LocalFiles, QStringLiteral("cannot write into the game folder ") + folder);
     return false;
 }
 
@@ -158,12 +157,11 @@ void UpdateFlow::CheckForUpdates()
         m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
                            UpdateText(QLatin1String(KeyCouldNotCreateTempFolder),
                                       {QLatin1String(DownloadsFolder), m_tempFolder.absolutePath()}));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::LocalFiles, QStringLiteral("could not create the downloads folder in ") + temporaryFolder());
+        giveUp(Failure::LocalFiles, QStringLiteral("could not create the downloads folder in ") + temporaryFolder());
         return;
     }
-    resetProgress(Phase::Idle);
-    m_progressTitle = UpdateText();
+    m_progress.reset(PassProgress::Phase::Idle);
+    m_progress.setTitle(UpdateText());
     startProgressTimer(m_settings.checkProgressIntervalMs);
     m_cleanDownloadsFolder = false;
 
@@ -177,7 +175,7 @@ void UpdateFlow::CheckForUpdates()
     connect(downloader, &FileDownloader::error, this, &UpdateFlow::onManifestDownloadError);
     connect(downloader, &FileDownloader::sslError, this, &UpdateFlow::onInstallerDownloadSslError);
     m_errorShown = false;
-    m_view.setManifestDownloadFailed(false);
+    emit manifestFailureChanged(false);
     downloader->Download();
 }
 
@@ -215,10 +213,9 @@ void UpdateFlow::retryOutdatedManifest()
     } else {
         m_outdatedRetries = 0;
         m_view.showStatusPage(UpdateText(QLatin1String(KeyOutdatedManifest)));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::OutdatedManifest, QStringLiteral("the server keeps delivering an outdated manifest"));
+        giveUp(Failure::OutdatedManifest, QStringLiteral("the server keeps delivering an outdated manifest"));
     }
-    m_view.refreshVersionDependents(m_manifestTime);
+    emit versionsChanged(m_manifestTime);
 }
 
 void UpdateFlow::onManifestDownloadComplete()
@@ -232,7 +229,7 @@ void UpdateFlow::onManifestDownloadComplete()
         return;
     }
     m_manifestReceived = true;
-    m_view.reloadNewsPageIfFailed();
+    emit manifestArrived();
     const QDateTime remoteTime = m_downloader->LastModified();
     // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
     m_sessionTicket = m_downloader->SessionTicket();
@@ -265,17 +262,16 @@ void UpdateFlow::acceptManifest(const QDateTime& remoteTime)
     }
     timeFile.close();
     m_manifestTime = remoteTime;
-    m_view.refreshWindowTitle(m_manifestTime);
+    emit versionsChanged(m_manifestTime);
 
     if (!m_preferences.steam() && !CheckLauncherUpdate(QLatin1String(UpdateTarget::LauncherProduct))) {
         m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::BadManifest, QStringLiteral("the manifest names no launcher: ") + m_selection.manifestUrl());
+        giveUp(Failure::BadManifest, QStringLiteral("the manifest names no launcher: ") + m_selection.manifestUrl());
         return;
     }
     if (m_launcherPlan.isEmpty()) {
         UpdateGame(false);
-        m_view.refreshVersionDependents(m_manifestTime);
+        emit versionsChanged(m_manifestTime);
         return;
     }
     CheckDiskSpace();
@@ -293,9 +289,8 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
 {
     if (m_downloader && !m_downloader->IsSslOk()) {
         abortDownloader();
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::Certificate,
-             QStringLiteral("the certificate of ") + m_selection.manifestUrl() + QStringLiteral(" was rejected"));
+        giveUp(Failure::Certificate,
+               QStringLiteral("the certificate of ") + m_selection.manifestUrl() + QStringLiteral(" was rejected"));
         return;
     }
     if (isAccessDenied(eError)) {
@@ -311,11 +306,10 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
     m_manifestFailure = failure;
     m_errorText = ReplyErrorText(pReply);
     m_errorShown = true;
-    m_view.setManifestDownloadFailed(true);
-    m_view.setStatusText(
-        UpdateText(QLatin1String(KeyCannotDownload),
-                   {m_selection.manifestUrl(), m_errorText + QLatin1Char('\n') + m_view.cdnInfoText()}));
-    m_view.runDiagnostics();
+    emit manifestFailureChanged(true);
+    m_view.setStatusText(UpdateText(QLatin1String(KeyCannotDownload),
+                                    {m_selection.manifestUrl(), m_errorText + QLatin1Char('\n') + m_cdnText}));
+    runDiagnostics();
     clearLauncherPlan();
     abortDownloader();
     QFile::remove(bookkeepingFile(ManifestDownloadFile));
@@ -323,10 +317,8 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
         UpdateGame(true);
         return;
     }
-    setMode(UpdateView::ActionMode::Retry);
-    const QString message = QStringLiteral("could not download %1: %2 %3 %4")
-                                .arg(m_selection.manifestUrl(), NetworkErrorName(eError), m_errorText, sOptionalError);
-    fail(failure, message);
+    giveUp(failure, QStringLiteral("could not download %1: %2 %3 %4")
+                        .arg(m_selection.manifestUrl(), NetworkErrorName(eError), m_errorText, sOptionalError));
 }
 
 void UpdateFlow::ShowPasswordPrompt()
@@ -371,8 +363,8 @@ void UpdateFlow::askManifestCredentials()
                                return;
                            }
                            // The base's own scheme and port: an http site gets the password over http.
-                           m_autoupdateBaseWithCredentials = UpdateBaseWithPassword(
-                               m_selection.autoupdateBase(), QStringLiteral("varden"), text);
+                           m_autoupdateBaseWithCredentials =
+                               UpdateBaseWithPassword(m_selection.autoupdateBase(), QStringLiteral("varden"), text);
                            CheckForUpdates();
                        }));
 }
@@ -381,8 +373,7 @@ void UpdateFlow::refusePassword()
 {
     // Without a password the pass cannot go on; Retry lets the player start it again.
     m_progressTimer.stop();
-    setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Password, m_errorText.isEmpty() ? QLatin1String(PasswordRequired) : m_errorText);
+    giveUp(Failure::Password, m_errorText.isEmpty() ? QLatin1String(PasswordRequired) : m_errorText);
 }
 
 // --- Game: patch manifest and table of contents --------------------------------------------------------------
@@ -394,22 +385,15 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
     // A cached manifest is trusted no more than a fresh one.
     if (!isTrusted(bookkeepingFile(ManifestFile)))
         return;
-    if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(),
-                       bookkeepingFile(ManifestFile), game, patches, m_patchIndex)) {
+    if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(), bookkeepingFile(ManifestFile),
+                       game, patches, m_patchIndex)) {
         // Without the game's entry nothing can be checked; the pass must not hang in Cancel mode.
         m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
-        setMode(UpdateView::ActionMode::Retry);
-        fail(Failure::BadManifest, QStringLiteral("the manifest names no game: ") + m_selection.manifestUrl());
+        giveUp(Failure::BadManifest, QStringLiteral("the manifest names no game: ") + m_selection.manifestUrl());
         return;
     }
     const bool versionsDiffer = !game.installedVersion.equals(game.availableVersion);
-    m_fullCheck = versionsDiffer || m_repairRequested || m_reinstallRequested || m_verifyOnly;
-    m_repairing = m_repairRequested && !m_reinstallRequested;
-    m_repairRequested = false;
-    if (m_preferences.justInstalled(m_selection.key()) == 1) {
-        m_justInstalled = true;
-        m_fullCheck = true;
-    }
+    m_check.decide(versionsDiffer, m_verifyOnly, m_preferences.justInstalled(m_selection.key()) == 1);
     m_view.showStatusPage(UpdateText());
     if (versionsDiffer) {
         LOG_INFO() << "Game needs update, from " << game.installedVersion.versionText(true) << " to "
@@ -432,10 +416,9 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
         return;
     }
     m_tocFromCacheFailed = true;
-    setMode(UpdateView::ActionMode::Retry);
     ScheduleUpdateCheck();
-    fail(Failure::Network,
-         QStringLiteral("no manifest from the server and no usable cached table of contents: ") + error);
+    giveUp(Failure::Network,
+           QStringLiteral("no manifest from the server and no usable cached table of contents: ") + error);
 }
 
 void UpdateFlow::DownloadPatchManifest(const QString& path, const QString& folder)
@@ -541,9 +524,8 @@ void UpdateFlow::acceptToc()
         }
         m_tocFromCacheFailed = true;
         m_view.showStatusPage(UpdateText(error));
-        setMode(UpdateView::ActionMode::Retry);
         ScheduleUpdateCheck();
-        fail(Failure::BadManifest, error);
+        giveUp(Failure::BadManifest, error);
         return;
     }
     const QString toc = bookkeepingFile(TocFile);
@@ -585,8 +567,7 @@ void UpdateFlow::continueFromCachedToc()
         return;
     }
     m_tocFromCacheFailed = true;
-    setMode(UpdateView::ActionMode::Retry);
     if (QFile::exists(toc))
         ScheduleUpdateCheck();
-    fail(Failure::Network, QStringLiteral("could not download the table of contents and no cached copy is usable"));
+    giveUp(Failure::Network, QStringLiteral("could not download the table of contents and no cached copy is usable"));
 }

@@ -35,15 +35,14 @@ void UpdateFlow::fetchSignature(const QString& url, const QString& localPath, co
     connect(downloader, &FileDownloader::error, this,
             [this, signatureUrl](QNetworkReply*, QNetworkReply::NetworkError eError, QString) {
                 abortDownloader();
-                const QString message = QStringLiteral("could not download the signature %1 (%2)")
-                                            .arg(QUrl(signatureUrl).toString(QUrl::RemoveUserInfo),
-                                                 NetworkErrorName(eError));
+                const QString message =
+                    QStringLiteral("could not download the signature %1 (%2)")
+                        .arg(QUrl(signatureUrl).toString(QUrl::RemoveUserInfo), NetworkErrorName(eError));
                 if (eError == QNetworkReply::ContentNotFoundError) {
                     failUntrusted(message);
                     return;
                 }
-                setMode(UpdateView::ActionMode::Retry);
-                fail(Failure::Network, message);
+                giveUp(Failure::Network, message);
             });
     downloader->Download();
 }
@@ -63,8 +62,7 @@ void UpdateFlow::failUntrusted(const QString& message)
 {
     LOG_ERROR() << "Release signature: " << message;
     m_view.showStatusPage(UpdateText(QStringLiteral("This update is not signed by the studio: %1"), {message}));
-    setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Untrusted, message);
+    giveUp(Failure::Untrusted, message);
 }
 
 // The keys come from the environment; a key that cannot be read must not silently turn the checks off.

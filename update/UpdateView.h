@@ -5,14 +5,14 @@
 // The launcher window implements it on its widgets, varden-update on a terminal, the tests with a recorder.
 // The flow never includes a widget; it calls these functions on the main thread, from its own slots, and
 // never expects them to return anything but what is documented. Every function may be called in any
-// state and in any order; a view that has nothing to show for a call simply ignores it.
+// state and in any order. What only the window shows (news page, window title, the status line's tooltip,
+// the server selector's rows) are signals of UpdateFlow, not part of this interface.
 //
 // Texts: user-visible texts are handed over as UpdateText, a translation key (or a plain English text,
 // which translates to itself) plus the values for its %1, %2, ... markers. The view translates the key in
 // the context "MainDialog", fills the markers in order (QString::arg, one argument at a time) and appends the
 // suffix unchanged. A text without arguments is shown exactly as translated, even when it contains a "%".
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -102,7 +102,6 @@ public:
 
     // Called with the player's answer: confirmed is false when the prompt was cancelled (text then empty).
     using PasswordAnswer = std::function<void(bool confirmed, const QString& text)>;
-    using QuestionAnswer = std::function<void(bool yes)>;
 
     virtual ~UpdateView() = default;
 
@@ -113,18 +112,15 @@ public:
     virtual void showStatusPageWithDownloadLink(const UpdateText& text) = 0;
     // Sets the status line's text without changing the page shown.
     virtual void setStatusText(const UpdateText& text) = 0;
-    // Removes the status line's tooltip (set when CDN information was appended to it).
-    virtual void clearStatusToolTip() = 0;
 
     // --- Action button and server selector ---------------------------------------------------------------
     virtual void setActionMode(ActionMode mode) = 0;
-    // Overrides the enabled state the mode gave (a just-installed game's first check runs with both off).
-    virtual void setActionButtonEnabled(bool enabled) = 0;
-    virtual void setServerSelectorEnabled(bool enabled) = 0;
+    // Overrides the enabled state the mode gave (a just-installed game's first check runs with both off). A
+    // view without a button or a selector ignores these.
+    virtual void setActionButtonEnabled(bool) {}
+    virtual void setServerSelectorEnabled(bool) {}
     // Puts the selector on this row without reporting a change back (a refused server switch).
-    virtual void setServerSelectorRow(int row) = 0;
-    // Fills the selector again from the environment table (developer mode switched on: more rows).
-    virtual void refreshServerSelector() = 0;
+    virtual void setServerSelectorRow(int) {}
 
     // --- Progress ----------------------------------------------------------------------------------------
     // One refresh of the progress display; called every 500 or 1000 ms while a phase runs and at its changes.
@@ -135,34 +131,15 @@ public:
     // for errors, as title ": " text). A window shows it modally and returns when it is closed; a terminal
     // prints it and returns at once. The flow does not depend on either.
     virtual void showMessage(MessageKind kind, const UpdateText& title, const UpdateText& text) = 0;
-    // A question with "Yes" and "No"; answer is called exactly once, at once or later, unless the view is
-    // destroyed first. The flow itself asks nothing; the window's reinstall confirmation uses it.
-    virtual void askQuestion(const UpdateText& title, const UpdateText& text, QuestionAnswer answer) = 0;
     // A text input for the update-site password (title "Password", label "Update site requires a
     // password:"). modal only tells whether the window should block its other controls meanwhile. answer is
     // called exactly once, at once (from inside this call) or later, unless the view is destroyed first; the
     // flow handles the answer on a later turn of the event loop in either case.
     virtual void askPassword(const UpdateText& title, const UpdateText& label, bool modal, PasswordAnswer answer) = 0;
 
-    // --- The rest of the launcher ------------------------------------------------------------------------
-    // Whether the game runs on this machine (a process named "Varden-Online.exe"); files must not change then.
-    virtual bool isGameRunning() = 0;
+    // --- Quitting ----------------------------------------------------------------------------------------
     // Ends the launcher (QuitLauncher): the window tears itself down and ends the process; a terminal stops its
     // event loop with this exit code. The flow does nothing more after calling it. cleanTemp: remove the
     // temporary folder when the preference "cleantemponclose" says so.
     virtual void requestQuit(int exitCode, bool cleanTemp) = 0;
-    // The installed or available versions, or the manifest time changed: refresh the window title (it shows
-    // both versions and the manifest time, invalid while none is known).
-    virtual void refreshWindowTitle(const QDateTime& manifestTime) = 0;
-    // The same and, when the game's version moved, the version-dependent game settings and translations.
-    virtual void refreshVersionDependents(const QDateTime& manifestTime) = 0;
-    // A manifest arrived: reload the news page if its last load failed.
-    virtual void reloadNewsPageIfFailed() = 0;
-    // The manifest download failed (true) or a new pass starts (false): with a failed news page too, the
-    // window shows its no-connection hint.
-    virtual void setManifestDownloadFailed(bool failed) = 0;
-    // The CDN information text shown after a failure ("Server(Server IP),City,Country"), empty while none.
-    virtual QString cdnInfoText() const = 0;
-    // Gathers connection evidence for support after a failed download (CDN information request, DNS query).
-    virtual void runDiagnostics() = 0;
 };

@@ -1,4 +1,5 @@
 #include "app/LauncherOptions.h"
+#include "update/StartupArguments.h"
 
 #include <QtTest>
 
@@ -82,8 +83,8 @@ void tst_LauncherOptions::serverKeyFromArguments_data()
 
     QTest::newRow("none") << QStringList{"launcher"} << "";
     QTest::newRow("local") << QStringList{"launcher", "SERVER_local"} << "local";
-    QTest::newRow("first in table order wins") << QStringList{"launcher", "SERVER_local", "SERVER_staging"}
-                                               << "staging";
+    QTest::newRow("first in table order wins")
+        << QStringList{"launcher", "SERVER_local", "SERVER_staging"} << "staging";
     QTest::newRow("case-sensitive key") << QStringList{"launcher", "SERVER_Staging"} << "";
     QTest::newRow("case-sensitive prefix") << QStringList{"launcher", "server_live"} << "";
     QTest::newRow("whole entries only") << QStringList{"launcher", "SERVER_livex", "--SERVER_live"} << "";

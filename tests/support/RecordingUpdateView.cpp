@@ -26,8 +26,6 @@ void RecordingUpdateView::clear()
     progress.clear();
     quits.clear();
     selectorRows.clear();
-    diagnostics = 0;
-    gameRunningQueries = 0;
 }
 
 void RecordingUpdateView::showStatusPage(const UpdateText& text)
@@ -56,11 +54,6 @@ void RecordingUpdateView::showMessage(MessageKind kind, const UpdateText& title,
     messages.append(Message{kind, title, text});
 }
 
-void RecordingUpdateView::askQuestion(const UpdateText&, const UpdateText&, QuestionAnswer answer)
-{
-    answer(questionAnswer);
-}
-
 void RecordingUpdateView::askPassword(const UpdateText& title, const UpdateText& label, bool modal,
                                       PasswordAnswer answer)
 {
@@ -72,12 +65,6 @@ void RecordingUpdateView::askPassword(const UpdateText& title, const UpdateText&
         QTimer::singleShot(0, this, [answer, reply] { answer(reply.first, reply.second); });
     else
         answer(reply.first, reply.second);
-}
-
-bool RecordingUpdateView::isGameRunning()
-{
-    ++gameRunningQueries;
-    return gameRunning;
 }
 
 void RecordingUpdateView::requestQuit(int exitCode, bool cleanTemp)

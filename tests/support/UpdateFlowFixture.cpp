@@ -125,6 +125,7 @@ void UpdateFlowFixture::createFlow(const QString& autoupdateBase,
     network->init(4, 2);
     UpdateFlow::Settings flowSettings = testSettings();
     flowSettings.tempBaseFolder = path(QStringLiteral("temp"));
+    flowSettings.gameRunning = [this] { return gameRunning; };
     if (adjust)
         adjust(flowSettings);
     flow = std::make_unique<UpdateFlow>(*selection, *preferences, *network, view, flowSettings);

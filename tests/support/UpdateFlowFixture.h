@@ -76,6 +76,8 @@ public:
 
     // Public release keys (hexadecimal) the environment "local" trusts; set before createFlow.
     QStringList releaseKeys;
+    // What the flow's running-game check answers (unless adjust replaces the check).
+    bool gameRunning = false;
 
     FaultServer faults;
     NginxServer nginx;

@@ -6,7 +6,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
+#include "ui/StatusBoard.h"
 #include "update/ServerSelection.h"
+#include "update/UpdateFlow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,16 +75,16 @@ void tst_MainDialogStatus::cleanupTestCase()
 void tst_MainDialogStatus::localRowsShown()
 {
     m_dialog->ChangeLanguage("EN");
-    QCOMPARE(m_dialog->statusRow(), m_localRow);
-    StatusServerCheck* west = m_dialog->statusCheck(m_localRow, 0);
+    QCOMPARE(m_dialog->statusBoard()->row(), m_localRow);
+    StatusServerCheck* west = m_dialog->statusBoard()->check(m_localRow, 0);
     QVERIFY(west);
-    QVERIFY(!m_dialog->statusCheck(m_localRow, 1));
-    QVERIFY(!m_dialog->statusCheck(m_localRow, 2));
+    QVERIFY(!m_dialog->statusBoard()->check(m_localRow, 1));
+    QVERIFY(!m_dialog->statusBoard()->check(m_localRow, 2));
     QCOMPARE(west->probeUrl(), QString("http://127.0.0.1:80/"));
     QCOMPARE(west->statusFileUrl(), QString("http://127.0.0.1/status.txt"));
     QVERIFY(west->trustStatusFileOnline());
     // Every environment has its checks; only the selected row's run.
-    StatusServerCheck* liveEast = m_dialog->statusCheck(0, 1);
+    StatusServerCheck* liveEast = m_dialog->statusBoard()->check(0, 1);
     QVERIFY(liveEast);
     QVERIFY(!liveEast->isPolling());
     QVERIFY(!liveEast->trustStatusFileOnline());
@@ -109,7 +111,7 @@ void tst_MainDialogStatus::localRowsShown()
 
 void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
 {
-    StatusServerCheck* west = m_dialog->statusCheck(m_localRow, 0);
+    StatusServerCheck* west = m_dialog->statusBoard()->check(m_localRow, 0);
     QVERIFY(west);
     m_dialog->ChangeLanguage("DE");
     // The whole text; the row may show it elided.
@@ -121,11 +123,11 @@ void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
 
 void tst_MainDialogStatus::stopAndRestart()
 {
-    StatusServerCheck* west = m_dialog->statusCheck(m_localRow, 0);
+    StatusServerCheck* west = m_dialog->statusBoard()->check(m_localRow, 0);
     QVERIFY(west);
-    m_dialog->StopCheckServerStatus();
+    m_dialog->statusBoard()->stop();
     QVERIFY(!west->isPolling());
-    m_dialog->CheckServerStatus(m_localRow, true);
+    m_dialog->statusBoard()->start(m_localRow, true);
     QVERIFY(west->isPolling());
 }
 
@@ -133,19 +135,19 @@ void tst_MainDialogStatus::regionsAreStaggered()
 {
     // The live row has all three regions. Not forced, so nothing is asked before the test switches back.
     const int liveRow = 0;
-    m_dialog->CheckServerStatus(liveRow, false);
-    QCOMPARE(m_dialog->statusRow(), liveRow);
-    QVERIFY(!m_dialog->statusCheck(m_localRow, 0)->isPolling());
+    m_dialog->statusBoard()->start(liveRow, false);
+    QCOMPARE(m_dialog->statusBoard()->row(), liveRow);
+    QVERIFY(!m_dialog->statusBoard()->check(m_localRow, 0)->isPolling());
     QList<float> delays;
-    for (int slot = 0; slot < MainDialog::StatusSlots; ++slot) {
-        StatusServerCheck* check = m_dialog->statusCheck(liveRow, slot);
+    for (int slot = 0; slot < StatusBoard::Slots; ++slot) {
+        StatusServerCheck* check = m_dialog->statusBoard()->check(liveRow, slot);
         QVERIFY(check);
         QVERIFY(check->isPolling());
         delays << check->extraDelayMs();
     }
-    m_dialog->CheckServerStatus(m_localRow, true);
-    for (int slot = 0; slot < MainDialog::StatusSlots; ++slot)
-        QVERIFY(!m_dialog->statusCheck(liveRow, slot)->isPolling());
+    m_dialog->statusBoard()->start(m_localRow, true);
+    for (int slot = 0; slot < StatusBoard::Slots; ++slot)
+        QVERIFY(!m_dialog->statusBoard()->check(liveRow, slot)->isPolling());
     QCOMPARE(delays, (QList<float>{0.0f, 500.0f, 1000.0f}));
 }
 
@@ -153,8 +155,8 @@ void tst_MainDialogStatus::diagnosticsLookupIsAsynchronousAndLogged()
 {
     qputenv("FAKE_NSLOOKUP_MODE", "crlf");
     m_log->clear();
-    m_dialog->lookupCdnDebugRecord();
-    CdnDebugLookup* lookup = m_dialog->cdnDebugLookup();
+    m_dialog->flow()->lookupCdnDebugRecord();
+    CdnDebugLookup* lookup = m_dialog->flow()->cdnDebugLookup();
     QVERIFY(lookup);
     QSignalSpy finished(lookup, &CdnDebugLookup::finished);
     // The window returns at once; the answer is logged when it comes.
@@ -184,13 +186,13 @@ void tst_MainDialogStatus::statusLineCopiesToClipboard()
 
 void tst_MainDialogStatus::discardDeletesTheCurrentChecks()
 {
-    QPointer<StatusServerCheck> west = m_dialog->statusCheck(m_localRow, 0);
+    QPointer<StatusServerCheck> west = m_dialog->statusBoard()->check(m_localRow, 0);
     QVERIFY(west);
-    m_dialog->DiscardCheckServerStatus();
+    m_dialog->statusBoard()->discard();
     QVERIFY(west.isNull());
-    QVERIFY(!m_dialog->statusCheck(m_localRow, 0));
+    QVERIFY(!m_dialog->statusBoard()->check(m_localRow, 0));
     // Other environments keep theirs.
-    QVERIFY(m_dialog->statusCheck(0, 0));
+    QVERIFY(m_dialog->statusBoard()->check(0, 0));
 }
 
 QTEST_MAIN(tst_MainDialogStatus)

@@ -12,6 +12,7 @@
 #include "ui/SettingsUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
+#include "update/GameStart.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
@@ -164,7 +165,8 @@ void tst_SettingsDialog::emptyStoreShowsUltraBorderless()
     dialog()->SetStores(m_settings.get(), store.get());
 
     QCOMPARE(combo(QStringLiteral("Quality"))->currentIndex(), 3);
-    QCOMPARE(combo(QStringLiteral("Quality"))->currentText(), QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_ULTRA"));
+    QCOMPARE(combo(QStringLiteral("Quality"))->currentText(),
+             QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_ULTRA"));
     QCOMPARE(combo(QStringLiteral("DisplayMode"))->currentIndex(), 2);
     QCOMPARE(combo(QStringLiteral("SkipIntroVideo"))->currentIndex(), 0);
     const GraphicsOptions& options = dialog()->graphicsOptions();
@@ -338,7 +340,8 @@ void tst_SettingsDialog::chineseFullScreenNote()
         QCOMPARE(answer.answered, mode == 0);
         if (mode == 0) {
             QCOMPARE(answer.title, QStringLiteral("Info"));
-            QCOMPARE(answer.text, QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_NOTE_NONSTANDARD_KEYBOARD_IN"));
+            QCOMPARE(answer.text,
+                     QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_NOTE_NONSTANDARD_KEYBOARD_IN"));
         }
         QCOMPARE(m_settings->value(QStringLiteral("language")).toString(), QStringLiteral("ZH-CN"));
     }
@@ -454,12 +457,12 @@ void tst_SettingsDialog::repairAndReinstallRefusals()
     QProcess running;
     running.start(game, {QStringLiteral("60")});
     QVERIFY(running.waitForStarted());
-    QTRY_VERIFY(m_main->isGameRunning());
+    QTRY_VERIFY(GameStart::isGameRunning());
     refused(repair, "@LAUNCHER_SETTINGS_VARDEN_ONLINE_IS_CURRENTLY_RUN");
     refused(reinstall, "@LAUNCHER_SETTINGS_VARDEN_ONLINE_IS_CURRENTLY_RUN");
     running.kill();
     QVERIFY(running.waitForFinished());
-    QTRY_VERIFY(!m_main->isGameRunning());
+    QTRY_VERIFY(!GameStart::isGameRunning());
 
     // Reinstall asks first; "No" changes nothing.
     const QString justInstalled = QStringLiteral("JustInstalled_local");
@@ -469,7 +472,8 @@ void tst_SettingsDialog::repairAndReinstallRefusals()
         reinstall->click();
         QVERIFY(answer.answered);
         QCOMPARE(answer.title, QStringLiteral("Reinstall game"));
-        QCOMPARE(answer.text, QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_"));
+        QCOMPARE(answer.text,
+                 QCoreApplication::translate("Settings", "@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_"));
     }
     QVERIFY(dialog()->isVisible());
     QCOMPARE(m_settings->value(justInstalled).toInt(), 1);

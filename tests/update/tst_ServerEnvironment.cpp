@@ -119,7 +119,6 @@ void tst_ServerEnvironment::tableRowsInOrder()
         QCOMPARE(e.installFolder, folders[row]);
         QCOMPARE(e.trustStatusFileOnline, trust[row]);
         QCOMPARE(e.organisation, row < 3 ? QString("Quillmark") : QString());
-        QVERIFY(e.statusChecks.isEmpty());
         QVERIFY(e.loginServer.endsWith(":5055"));
         for (const QString& base : {e.autoupdateBase, e.launcherBase, e.newsboxBase})
             QVERIFY2(base.endsWith('/'), qPrintable(base));
@@ -160,7 +159,6 @@ void tst_ServerEnvironment::tableLocalRow()
     QVERIFY(e.statusServerEurope.isEmpty());
     QVERIFY(e.developerOnly);
     QVERIFY(e.organisation.isEmpty());
-    QVERIFY(e.statusChecks.isEmpty());
     QVERIFY(e.trustStatusFileOnline);
 }
 

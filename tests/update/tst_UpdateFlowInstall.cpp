@@ -259,7 +259,7 @@ void tst_UpdateFlowInstall::runningGameStopsTheUpdate()
     QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error), qPrintable(error));
     QVERIFY2(fixture.startNginx(&error), qPrintable(error));
     fixture.createFlow(fixture.nginxBase());
-    fixture.view.gameRunning = true;
+    fixture.gameRunning = true;
 
     const UpdateFlowFixture::Result result = fixture.runPass();
     QVERIFY(result.outcome == UpdateFlowFixture::Outcome::Failed);
@@ -273,7 +273,7 @@ void tst_UpdateFlowInstall::runningGameStopsTheUpdate()
     QVERIFY(fixture.accessLog().filter(".zip").isEmpty());
 
     // Once the game has ended, Retry installs.
-    fixture.view.gameRunning = false;
+    fixture.gameRunning = false;
     const UpdateFlowFixture::Result retried = fixture.runPass();
     QVERIFY2(retried.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(retried.message));
     QVERIFY2(fixture.gameMatches(m_v1, &error), qPrintable(error));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The manifest end of a pass: outdated copies from a cache, the launcher's own update with its installer, the
@@ -25,6 +26,7 @@ private slots:
     void launcherWalk_data();
     void launcherWalk();
     void serverSwitchIsRefusedDuringAnUpdate();
+    void windowNotificationsFollowThePass();
 
 private:
     static bool write(const QString& path, const QByteArray& content);
@@ -238,6 +240,46 @@ void tst_UpdateFlowManifest::serverSwitchIsRefusedDuringAnUpdate()
     QCOMPARE(fixture.selection->key(), QString("other"));
     QCOMPARE(fixture.view.lastMode(), UpdateView::ActionMode::Cancel);
     fixture.flow->onCancelUpdate();
+}
+
+// What only the launcher window shows comes as signals: a pass that gets its manifest refreshes the versions
+// with the manifest's time and clears the CDN tooltip; one that does not says so, and gathers no diagnostics
+// unless asked to.
+void tst_UpdateFlowManifest::windowNotificationsFollowThePass()
+{
+    UpdateFlowFixture fixture;
+    QString error;
+    QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error), qPrintable(error));
+    QVERIFY2(fixture.startNginx(&error), qPrintable(error));
+    fixture.createFlow(fixture.nginxBase());
+    QSignalSpy versions(fixture.flow.get(), &UpdateFlow::versionsChanged);
+    QSignalSpy arrived(fixture.flow.get(), &UpdateFlow::manifestArrived);
+    QSignalSpy failures(fixture.flow.get(), &UpdateFlow::manifestFailureChanged);
+    QSignalSpy tooltips(fixture.flow.get(), &UpdateFlow::statusToolTipCleared);
+
+    UpdateFlowFixture::Result result = fixture.runPass();
+    QVERIFY2(result.outcome == UpdateFlowFixture::Outcome::Finished, qPrintable(result.message));
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().first().toBool(), false);
+    QCOMPARE(tooltips.size(), 1);
+    QVERIFY(!versions.isEmpty());
+    QVERIFY(versions.last().first().toDateTime().isValid());
+    QCOMPARE(versions.last().first().toDateTime(), fixture.flow->manifestTime());
+
+    UpdateFlowFixture offline;
+    // Nothing listens there; without a retry budget the manifest fails at once.
+    offline.createFlow("http://127.0.0.1:9/autoupdate/",
+                       [](UpdateFlow::Settings& settings) { settings.documentRetryBudgetMs = 0; });
+    QSignalSpy offlineFailures(offline.flow.get(), &UpdateFlow::manifestFailureChanged);
+    QSignalSpy offlineTooltips(offline.flow.get(), &UpdateFlow::statusToolTipCleared);
+    result = offline.runPass();
+    QCOMPARE(result.outcome, UpdateFlowFixture::Outcome::Failed);
+    QCOMPARE(result.failure, UpdateFlow::Failure::Network);
+    QCOMPARE(offlineFailures.size(), 2);
+    QCOMPARE(offlineFailures.last().first().toBool(), true);
+    QVERIFY(offlineTooltips.isEmpty());
+    QVERIFY(!offline.flow->cdnDebugLookup());
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateFlowManifest)

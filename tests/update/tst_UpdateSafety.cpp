@@ -465,7 +465,7 @@ void tst_UpdateSafety::runningGameKeepsOutdatedFiles()
     installFirstVersion(fixture);
     if (QTest::currentTestFailed())
         return;
-    fixture.view.gameRunning = true;
+    fixture.gameRunning = true;
     const UpdateFlowFixture::Result result = fixture.runPass();
     QVERIFY(result.outcome == UpdateFlowFixture::Outcome::Failed);
     QCOMPARE(result.failure, UpdateFlow::Failure::GameRunning);

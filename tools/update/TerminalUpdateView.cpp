@@ -2,7 +2,6 @@
 
 #include "log/Logger.h"
 #include "net/TransferTexts.h"
-#include "update/GameStart.h"
 #include "update/UpdateFlowTexts.h"
 #include "util/FileHelpers.h"
 #include "util/TimeHelpers.h"
@@ -77,7 +76,6 @@ QString modeName(UpdateView::ActionMode mode)
     }
     return QString();
 }
-
 
 QString remainingText(qint64 milliseconds)
 {
@@ -158,8 +156,8 @@ void TerminalUpdateView::reportVerify(const QStringList& missing, const QStringL
 void TerminalUpdateView::reportRetry(int attempt, int retries, int delayMs, const QString& message)
 {
     if (m_form == Form::Json) {
-        event(QStringLiteral("retry"), {{"attempt", attempt}, {"retries", retries}, {"delayMs", delayMs},
-                                        {"message", message}});
+        event(QStringLiteral("retry"),
+              {{"attempt", attempt}, {"retries", retries}, {"delayMs", delayMs}, {"message", message}});
         return;
     }
     line(QStringLiteral("network failure (%1); starting again in %2 s (%3 of %4)")
@@ -330,12 +328,6 @@ void TerminalUpdateView::showMessage(MessageKind kind, const UpdateText& title, 
         line(QStringLiteral("%1: %2").arg(titleText, body));
 }
 
-void TerminalUpdateView::askQuestion(const UpdateText&, const UpdateText&, QuestionAnswer answer)
-{
-    // Nobody to ask: the careful answer.
-    answer(false);
-}
-
 void TerminalUpdateView::askPassword(const UpdateText&, const UpdateText& label, bool, PasswordAnswer answer)
 {
     const bool answering = !m_passwordSource.isEmpty() && !m_passwordUsed;
@@ -346,11 +338,6 @@ void TerminalUpdateView::askPassword(const UpdateText&, const UpdateText& label,
         line(english(label) +
              (answering ? QStringLiteral(" using ") + m_passwordSource : QStringLiteral(" none given")));
     answer(answering, answering ? m_password : QString());
-}
-
-bool TerminalUpdateView::isGameRunning()
-{
-    return GameStart::isGameRunning();
 }
 
 void TerminalUpdateView::requestQuit(int exitCode, bool)

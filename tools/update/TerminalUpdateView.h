@@ -49,24 +49,11 @@ public:
     void showStatusPage(const UpdateText& text) override;
     void showStatusPageWithDownloadLink(const UpdateText& text) override;
     void setStatusText(const UpdateText& text) override;
-    void clearStatusToolTip() override {}
     void setActionMode(ActionMode mode) override;
-    void setActionButtonEnabled(bool) override {}
-    void setServerSelectorEnabled(bool) override {}
-    void setServerSelectorRow(int) override {}
-    void refreshServerSelector() override {}
     void showProgress(const UpdateProgress& progress) override;
     void showMessage(MessageKind kind, const UpdateText& title, const UpdateText& text) override;
-    void askQuestion(const UpdateText& title, const UpdateText& text, QuestionAnswer answer) override;
     void askPassword(const UpdateText& title, const UpdateText& label, bool modal, PasswordAnswer answer) override;
-    bool isGameRunning() override;
     void requestQuit(int exitCode, bool cleanTemp) override;
-    void refreshWindowTitle(const QDateTime&) override {}
-    void refreshVersionDependents(const QDateTime&) override {}
-    void reloadNewsPageIfFailed() override {}
-    void setManifestDownloadFailed(bool) override {}
-    QString cdnInfoText() const override { return QString(); }
-    void runDiagnostics() override {}
 
     // English for a key of the flow, filled with its arguments; other texts as they are.
     static QString english(const UpdateText& text);
