@@ -243,6 +243,8 @@ void UpdateFlow::StartFileUpdate()
     QSet<QString> candidates;
     if (!m_tocFromCacheFailed)
         candidates = collectOutdatedCandidates();
+    // The check phase starts before the files are handed over: they set its total.
+    m_progress.reset(PassProgress::Phase::Checking);
     QString error;
     if (!addFilesToUpdater(candidates, error)) {
         stopFileUpdater();
@@ -268,7 +270,6 @@ void UpdateFlow::StartFileUpdate()
     // Only this pass's update may leave a new version file to promote.
     if (!m_verifyOnly)
         QFile::remove(gameFile(QLatin1String(VersionTempFile)));
-    m_progress.reset(PassProgress::Phase::Checking);
     m_progress.setText(UpdateText(QLatin1String(KeyCheckingIntegrity)));
     UpdateProgressUI();
     m_fileUpdater->StartCheck(m_check.fullCheck());

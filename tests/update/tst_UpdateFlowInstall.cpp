@@ -180,9 +180,18 @@ void tst_UpdateFlowInstall::repairRestoresCorruptedAndDeletedFiles()
     const QStringList archives = fixture.accessLog().filter(".zip");
     QCOMPARE(archives.size(), 2);
     bool titled = false;
-    for (const UpdateProgress& progress : fixture.view.progress)
+    qint64 checkTotal = 0;
+    for (const UpdateProgress& progress : fixture.view.progress) {
         titled = titled || progress.title.key == UpdateFlowTexts::KeyRepairingVersion;
+        if (progress.phase == UpdateProgress::Phase::Checking)
+            checkTotal = qMax(checkTotal, progress.total);
+    }
     QVERIFY(titled);
+    // The check's bar runs over the bytes of the release's files (the deleted one at its listed size).
+    qint64 gameBytes = QFileInfo(fixture.gameFolder() + "/version.txt").size();
+    for (const QByteArray& content : qAsConst(m_v1))
+        gameBytes += content.size();
+    QCOMPARE(checkTotal, gameBytes);
 }
 
 void tst_UpdateFlowInstall::foreignFolderIsNeverEmptied()
