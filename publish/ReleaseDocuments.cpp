@@ -9,24 +9,6 @@
 
 namespace {
 
-bool readAll(const QString& path, QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return true;
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    error = QStringLiteral("could not write %1: %2").arg(path, file.errorString());
-    return false;
-}
-
 // The table of contents of the same release published without signing; empty when lines list no SHA-256.
 QByteArray withoutSha256(QList<TocLine> lines)
 {
@@ -89,12 +71,13 @@ bool ReleaseDocuments::stage(const QString& treePath, const QByteArray& bytes, Q
 {
     QByteArray existing;
     if (m_context.tree.exists(treePath)) {
-        const bool read = readAll(m_context.tree.absolutePath(treePath), existing);
+        QString ignored;
+        const bool read = ReadWholeFile(m_context.tree.absolutePath(treePath), existing, ignored);
         if (read && existing == bytes)
             return true;
         if (read && !unsignedForm.isEmpty() && existing == unsignedForm) {
             const QString staged = m_context.staging.prepareReplacement(treePath, error);
-            return !staged.isEmpty() && writeAll(staged, bytes, error);
+            return !staged.isEmpty() && WriteWholeFile(staged, bytes, error);
         }
         if (treePath != QLatin1String(StagingArea::ManifestName)) {
             error = QStringLiteral("%1 is already published with other content; a published file is never "
@@ -104,7 +87,7 @@ bool ReleaseDocuments::stage(const QString& treePath, const QByteArray& bytes, Q
         }
     }
     const QString staged = m_context.staging.prepare(treePath, error);
-    return !staged.isEmpty() && writeAll(staged, bytes, error);
+    return !staged.isEmpty() && WriteWholeFile(staged, bytes, error);
 }
 
 bool ReleaseDocuments::stageInstaller(QString& error)

@@ -17,26 +17,6 @@ QString contentKey(const QString& md5, qint64 size)
     return md5 + QLatin1Char('/') + QString::number(size);
 }
 
-bool readAll(const QString& path, QByteArray& bytes, QString& error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        return true;
-    }
-    error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-    return false;
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    error = QStringLiteral("could not write %1: %2").arg(path, file.errorString());
-    return false;
-}
-
 bool isToc(const QString& treePath)
 {
     const QString name = FileNameOf(treePath);
@@ -107,7 +87,7 @@ bool ReleaseSigner::completeToc(const QString& tocPath, QString& error)
                              error))
         return false;
     const QString staged = m_context.staging.prepareReplacement(tocPath, error);
-    if (staged.isEmpty() || !writeAll(staged, ReleaseXml::toc(lines), error) || !checkCompletedToc(path, staged, error))
+    if (staged.isEmpty() || !WriteWholeFile(staged, ReleaseXml::toc(lines), error) || !checkCompletedToc(path, staged, error))
         return false;
     ++m_tocsCompleted;
     return true;
@@ -163,7 +143,7 @@ bool ReleaseSigner::sign(QString& error)
 bool ReleaseSigner::signDocument(const QString& treePath, QString& error)
 {
     QByteArray document;
-    if (!readAll(m_context.locate(treePath), document, error))
+    if (!ReadWholeFile(m_context.locate(treePath), document, error))
         return false;
     const QByteArray signature = ReleaseSignature::sign(document, m_secretKey);
     if (!ReleaseSignature::verify(document, signature, {m_publicKey}, error)) {
@@ -174,12 +154,12 @@ bool ReleaseSigner::signDocument(const QString& treePath, QString& error)
     QByteArray published;
     QString ignored;
     const bool exists = m_context.tree.exists(signaturePath);
-    if (exists && readAll(m_context.tree.absolutePath(signaturePath), published, ignored) && published == signature)
+    if (exists && ReadWholeFile(m_context.tree.absolutePath(signaturePath), published, ignored) && published == signature)
         return true;
     const bool replaces = exists && treePath != QLatin1String(StagingArea::ManifestName);
     const QString staged = replaces ? m_context.staging.prepareReplacement(signaturePath, error)
                                     : m_context.staging.prepare(signaturePath, error);
-    if (staged.isEmpty() || !writeAll(staged, signature, error))
+    if (staged.isEmpty() || !WriteWholeFile(staged, signature, error))
         return false;
     ++m_documentsSigned;
     return true;

@@ -125,6 +125,26 @@ QString FileMd5(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        return true;
+    }
+    error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    error = QStringLiteral("could not write %1: %2").arg(path, file.errorString());
+    return false;
+}
+
 bool CopyFileTo(const QString& source, const QString& target, QString& error)
 {
     const QString copyError = QStringLiteral("could not copy ") + source + QStringLiteral(" to ") + target;

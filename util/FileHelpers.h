@@ -30,6 +30,12 @@ QString MebibytesText(qint64 bytes);
 // leaves the target as it was.
 bool CopyFileTo(const QString& source, const QString& target, QString& error);
 
+// The whole content of a file; false with "cannot read <path>: <reason>" when it cannot be opened.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& error);
+// Replaces the file's content with bytes (written through to the file system's cache, not synced);
+// false with "could not write <path>: <reason>".
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error);
+
 // Total physical memory of the machine in bytes; 0 when the system does not tell.
 quint64 TotalPhysicalMemory();
 

@@ -1,4 +1,5 @@
 #include "support/ReleaseFixture.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 #include "publish/ReleaseXml.h"
@@ -37,9 +38,6 @@ private:
     };
 
     static Run publish(const QStringList& arguments);
-    static QByteArray read(const QString& path);
-    static bool write(const QString& path, const QByteArray& content);
-    static QStringList snapshot(const QString& folder);
     // Every document of the tree verifies with key, and there are count of them.
     static bool treeVerifies(const QString& tree, const QByteArray& key, int count, QString& error);
     QString keyFile(const QString& name) const { return m_keys.filePath(name); }
@@ -60,30 +58,6 @@ tst_ReleaseSigning::Run tst_ReleaseSigning::publish(const QStringList& arguments
         run.exitCode = process.exitCode();
     run.output = process.readAll();
     return run;
-}
-
-QByteArray tst_ReleaseSigning::read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool tst_ReleaseSigning::write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QStringList tst_ReleaseSigning::snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        entries.append(entry + ' ' + QCryptographicHash::hash(read(entry), QCryptographicHash::Md5).toHex());
-    }
-    entries.sort();
-    return entries;
 }
 
 bool tst_ReleaseSigning::treeVerifies(const QString& tree, const QByteArray& key, int count, QString& error)
@@ -135,13 +109,13 @@ void tst_ReleaseSigning::makeKeyWritesOwnerOnlySecretOnce()
     QCOMPARE(derived, publicKey());
 
     // A second pair under the same name, or a pair whose public file alone exists, is refused untouched.
-    QVERIFY(write(keyFile("half.pub"), "the studio's own notes"));
+    QVERIFY(TestFiles::writeFile(keyFile("half.pub"), "the studio's own notes"));
     for (const char* prefix : {"studio", "half"}) {
-        const QStringList before = snapshot(m_keys.path());
+        const QStringList before = TestFiles::treeSnapshot(m_keys.path());
         const Run run = publish({"--make-key", keyFile(prefix)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains("exists already"), run.output.constData());
-        QCOMPARE(snapshot(m_keys.path()), before);
+        QCOMPARE(TestFiles::treeSnapshot(m_keys.path()), before);
     }
 }
 
@@ -150,10 +124,10 @@ void tst_ReleaseSigning::unusableKeyChangesNothing_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    QByteArray damaged = read(keyFile("studio.secret"));
+    QByteArray damaged = TestFiles::readFile(keyFile("studio.secret"));
     damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == '0' ? '1' : '0';
     QTest::newRow("missing") << "missing.secret" << QByteArray() << "cannot read the key file";
-    QTest::newRow("public key") << "public.secret" << read(keyFile("studio.pub")) << "is a public key";
+    QTest::newRow("public key") << "public.secret" << TestFiles::readFile(keyFile("studio.pub")) << "is a public key";
     QTest::newRow("not a key") << "text.secret" << QByteArray("secret = hunter2\n") << "holds no key";
     QTest::newRow("damaged secret key") << "damaged.secret" << damaged << "damaged";
 }
@@ -171,13 +145,13 @@ void tst_ReleaseSigning::unusableKeyChangesNothing()
     QVERIFY2(ReleaseFixture::publish(tree, {{"1.0.0.0", m_v1}}, options, &error), qPrintable(error));
     QVERIFY2(ReleaseFixture::writeFiles(root.filePath("v2"), m_v2, &error), qPrintable(error));
     if (!content.isEmpty())
-        QVERIFY(write(root.filePath(key), content));
-    const QStringList before = snapshot(tree);
+        QVERIFY(TestFiles::writeFile(root.filePath(key), content));
+    const QStringList before = TestFiles::treeSnapshot(tree);
 
     const Run run = publish({"--out", tree, "--sign-key", root.filePath(key), "1.1.0.0=" + root.filePath("v2")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.output.contains(message.toUtf8()), run.output.constData());
-    QCOMPARE(snapshot(tree), before);
+    QCOMPARE(TestFiles::treeSnapshot(tree), before);
 }
 
 // 1.0 was published before signing; publishing 1.1 with the key signs 1.0's table of contents too, after
@@ -189,7 +163,7 @@ void tst_ReleaseSigning::earlierTablesOfContentsGainSha256()
     QString error;
     QVERIFY2(ReleaseFixture::publish(tree, {{"1.0.0.0", m_v1}}, &error), qPrintable(error));
     const QString toc = tree + '/' + Version::fromVersionText("1.0.0.0", "win32", "vardenonline").tocPath();
-    const QByteArray unsignedToc = read(toc);
+    const QByteArray unsignedToc = TestFiles::readFile(toc);
     ReleaseFixture::Options options;
     options.signingKeyFile = keyFile("studio.secret");
     QVERIFY2(ReleaseFixture::publish(tree, {{"1.1.0.0", m_v2}}, options, &error), qPrintable(error));
@@ -204,7 +178,7 @@ void tst_ReleaseSigning::earlierTablesOfContentsGainSha256()
         QCOMPARE(line.sha256, QString(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
     }
     // Nothing but the SHA-256 was added.
-    QCOMPARE(QString(read(toc)).remove(QRegularExpression(" sha256=\"[0-9a-f]{64}\"")), QString(unsignedToc));
+    QCOMPARE(QString(TestFiles::readFile(toc)).remove(QRegularExpression(" sha256=\"[0-9a-f]{64}\"")), QString(unsignedToc));
     QVERIFY2(treeVerifies(tree, publicKey(), 3, error), qPrintable(error));
 }
 
@@ -219,21 +193,21 @@ void tst_ReleaseSigning::cutOffCommitIsFinished()
     QString error;
     QVERIFY2(ReleaseFixture::publish(tree, {{"1.0.0.0", m_v1}}, options, &error), qPrintable(error));
     const QString manifest = tree + "/manifest.xml";
-    const QByteArray newManifest = read(manifest).replace("</", " </");
+    const QByteArray newManifest = TestFiles::readFile(manifest).replace("</", " </");
     QByteArray secret;
     QVERIFY(ReleaseSignature::readKeyFile(keyFile("studio.secret"), ReleaseSignature::SecretKeyBytes, secret, error));
     const QString staging = tree + "/.varden-publish-staging-cutoff";
     QVERIFY(QDir().mkpath(staging));
-    QVERIFY(write(staging + "/.commit", QByteArray()));
-    QVERIFY(write(staging + "/manifest.xml", newManifest));
-    QVERIFY(write(manifest + ".sig", ReleaseSignature::sign(newManifest, secret)));
+    QVERIFY(TestFiles::writeFile(staging + "/.commit", QByteArray()));
+    QVERIFY(TestFiles::writeFile(staging + "/manifest.xml", newManifest));
+    QVERIFY(TestFiles::writeFile(manifest + ".sig", ReleaseSignature::sign(newManifest, secret)));
     QVERIFY(!ReleaseSignature::verifyFile(manifest, {publicKey()}, error));
 
     QVERIFY2(ReleaseFixture::writeFiles(root.filePath("v1"), m_v1, &error), qPrintable(error));
     const Run run = publish({"--out", tree, "1.0.0.0=" + root.filePath("v1")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.output.contains("--sign-key"), run.output.constData());
-    QCOMPARE(read(manifest), newManifest);
+    QCOMPARE(TestFiles::readFile(manifest), newManifest);
     QVERIFY(!QFileInfo::exists(staging));
     QVERIFY2(treeVerifies(tree, publicKey(), 2, error), qPrintable(error));
 }

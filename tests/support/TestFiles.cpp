@@ -1,6 +1,8 @@
 #include "support/TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -27,6 +29,19 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList treeSnapshot(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        entries.append(entry + QLatin1Char(' ') +
+                       QString::fromLatin1(QCryptographicHash::hash(readFile(entry), QCryptographicHash::Md5).toHex()));
+    }
+    entries.sort();
+    return entries;
 }
 
 } // namespace TestFiles

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace TestFiles {
 
@@ -15,5 +16,9 @@ bool writeFile(const QString& path, const QByteArray& content);
 
 // The file's content; empty when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Every entry below folder (hidden ones too) with the MD5 of its content, sorted: equal snapshots mean
+// nothing was added, removed or changed.
+QStringList treeSnapshot(const QString& folder);
 
 } // namespace TestFiles

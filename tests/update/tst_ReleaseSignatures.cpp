@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 #include "support/UpdateFlowFixture.h"
 
@@ -33,10 +34,7 @@ private:
     };
 
     static Run runProgram(const QString& name, const QStringList& arguments);
-    static bool write(const QString& path, const QByteArray& content);
-    static QByteArray read(const QString& path);
     static QStringList listing(const QString& folder);
-    static QStringList snapshot(const QString& folder);
     // How many documents of the tree there are, or -1 when one does not verify with key name's public key.
     int documentsVerifying(const QString& tree, const QString& name) const;
     QString keyFile(const QString& name) const { return m_keys.filePath(name); }
@@ -67,18 +65,6 @@ tst_ReleaseSignatures::Run tst_ReleaseSignatures::runProgram(const QString& name
     return run;
 }
 
-bool tst_ReleaseSignatures::write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray tst_ReleaseSignatures::read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The game's files; the update's own bookkeeping (a trusted manifest, its time) may change.
 QStringList tst_ReleaseSignatures::listing(const QString& folder)
 {
@@ -88,20 +74,7 @@ QStringList tst_ReleaseSignatures::listing(const QString& folder)
         const QString entry = it.next();
         const QFileInfo info(entry);
         if (!info.fileName().startsWith("manifest") && !info.fileName().startsWith("toc_"))
-            entries.append(entry + ' ' + QString::number(info.size()) + ' ' + read(entry).left(64).toHex());
-    }
-    entries.sort();
-    return entries;
-}
-
-// Every entry below folder with its content's hash.
-QStringList tst_ReleaseSignatures::snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        entries.append(entry + ' ' + QCryptographicHash::hash(read(entry), QCryptographicHash::Md5).toHex());
+            entries.append(entry + ' ' + QString::number(info.size()) + ' ' + TestFiles::readFile(entry).left(64).toHex());
     }
     entries.sort();
     return entries;
@@ -214,9 +187,9 @@ void tst_ReleaseSignatures::tamper(UpdateFlowFixture& fixture, const QString& ta
                                      .patchManifestPath(Version::fromVersionText("1.1.0.0", "win32", "vardenonline"));
     const QString document = tampering.startsWith("manifest") ? manifest : tampering.startsWith("toc") ? toc : patch;
     if (tampering.endsWith("stranger"))
-        QVERIFY(write(document + ".sig", ReleaseSignature::sign(read(document), secretKey("stranger"))));
+        QVERIFY(TestFiles::writeFile(document + ".sig", ReleaseSignature::sign(TestFiles::readFile(document), secretKey("stranger"))));
     if (tampering.endsWith("changed"))
-        QVERIFY(write(document, read(document).replace("</", " </")));
+        QVERIFY(TestFiles::writeFile(document, TestFiles::readFile(document).replace("</", " </")));
     if (tampering.endsWith("unsigned"))
         QVERIFY(QFile::remove(document + ".sig"));
     if (!tampering.startsWith("archive"))
@@ -234,9 +207,9 @@ void tst_ReleaseSignatures::tamper(UpdateFlowFixture& fixture, const QString& ta
             const int start = document.indexOf("<file path=\"data/notes.txt.zip\"");
             return document.mid(start, document.indexOf("/>", start) + 2 - start);
         };
-        const QByteArray forged = entry(read(other + tocPath("1.1.0.0")));
+        const QByteArray forged = entry(TestFiles::readFile(other + tocPath("1.1.0.0")));
         QVERIFY(!forged.isEmpty());
-        QVERIFY(write(toc, read(toc).replace(entry(read(toc)), forged)));
+        QVERIFY(TestFiles::writeFile(toc, TestFiles::readFile(toc).replace(entry(TestFiles::readFile(toc)), forged)));
     }
 }
 
@@ -268,7 +241,7 @@ void tst_ReleaseSignatures::tamperingIsRefusedBeforeAnyWrite()
         QCOMPARE(result.failure, UpdateFlow::Failure::ServerData);
         QVERIFY(!QFile::exists(fixture.gameFolder() + "/data/notes.txt"));
         QVERIFY(QFile::exists(fixture.gameFolder() + "/data/old.txt"));
-        QCOMPARE(read(fixture.gameFolder() + "/version.txt"), QByteArray("vardenonline-win32-full-0.9.0.0"));
+        QCOMPARE(TestFiles::readFile(fixture.gameFolder() + "/version.txt"), QByteArray("vardenonline-win32-full-0.9.0.0"));
         return;
     }
     QCOMPARE(result.failure, UpdateFlow::Failure::Untrusted);
@@ -318,11 +291,11 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
     QVERIFY2(fixture.gameMatches(m_v2, &error), qPrintable(error));
     QVERIFY(!fixture.accessLog().filter(".xdelta.zip").isEmpty());
 
-    const QStringList signedTree = snapshot(tree);
+    const QStringList signedTree = TestFiles::treeSnapshot(tree);
     run = publish(QString(), both);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.output.contains("--sign-key"), run.output.constData());
-    QCOMPARE(snapshot(tree), signedTree);
+    QCOMPARE(TestFiles::treeSnapshot(tree), signedTree);
 
     run = publish(keyFile("new.secret"), {"1.1.0.0=" + fixture.path("v2")});
     QVERIFY2(run.exitCode == 0, run.output.constData());
@@ -333,7 +306,7 @@ void tst_ReleaseSignatures::toolsPublishInstallPatchAndRotate()
     QVERIFY2(run.exitCode == 0, run.output.constData());
     run = update({"old", "new"}, {}, fixture.path("fresh"));
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QCOMPARE(read(fixture.path("fresh/data/notes.txt")), m_v2.value("data/notes.txt"));
+    QCOMPARE(TestFiles::readFile(fixture.path("fresh/data/notes.txt")), m_v2.value("data/notes.txt"));
 }
 
 QTEST_GUILESS_MAIN(tst_ReleaseSignatures)
