@@ -11,7 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
     g++-mingw-w64-x86-64
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
-    hyperfine
+    hyperfine time
 )
 
 missing=()
