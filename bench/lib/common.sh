@@ -120,6 +120,7 @@ EOF
     done
     die "nginx did not start: $(tail -3 "$RUN/nginx.log")"
 }
+nginx_answers() { curl -s -o /dev/null --max-time 5 "http://127.0.0.1:$PORT/"; }
 stop_nginx() {
     if [ -n "$NGINX_PID" ]; then
         kill -QUIT "$NGINX_PID" 2>/dev/null || true
@@ -154,9 +155,25 @@ measure() {
     printf '\n'
 }
 
+# attempt KEY KIND SIDE ROUND: reset_KIND SIDE (untimed), then the timed run. A failed run is repeated once,
+# after starting nginx again when it no longer answers: on a shared machine other jobs' clean-ups have
+# stopped our processes. Fails when the second run fails too.
+attempt() {
+    "reset_$2" "$3"
+    measure "$@" && return 0
+    if ! nginx_answers; then
+        say "  nginx no longer answers (stopped from outside?); starting it again"
+        stop_nginx
+        start_nginx
+    fi
+    say "  repeating that run once"
+    "reset_$2" "$3"
+    measure "$@"
+}
+
 # rounds KEY KIND SIDE...: WARMUP uncounted rounds, then ROUNDS counted ones. Each round runs every side
-# once (reset_KIND SIDE before it, untimed); the order rotates from round to round, so that no side always
-# runs first or right after the same other one. Fails when a run fails.
+# once; the order rotates from round to round, so that no side always runs first or right after the same
+# other one. Fails when a run fails twice.
 rounds() {
     local key="$1" kind="$2" round i n side
     shift 2
@@ -165,8 +182,7 @@ rounds() {
     for ((round = 1 - WARMUP; round <= ROUNDS; round++)); do
         for ((i = 0; i < n; i++)); do
             side="${sides[$(((i + round + n) % n))]}"
-            "reset_$kind" "$side"
-            measure "$key" "$kind" "$side" "$round" || return 1
+            attempt "$key" "$kind" "$side" "$round" || return 1
         done
     done
 }
