@@ -1,7 +1,10 @@
 #include "app/LauncherOptions.h"
 #include "app/MessageHandler.h"
+#include "app/SingleInstance.h"
 #include "log/Logger.h"
 #include "net/TlsRuntime.h"
+#include "log/RepeatFilter.h"
+#include "ui/AlreadyRunningMessage.h"
 #include "ui/MainDialog.h"
 
 #include <QApplication>
@@ -14,6 +17,8 @@
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
+#include <cstdio>
+
 namespace {
 
 void setApplicationIdentity()
@@ -23,13 +28,15 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationDomain(QStringLiteral("com.quillmark"));
 }
 
-// launcher.log in the per-user data folder, emptied at every start.
+// launcher.log in the per-user data folder: emptied at every start, moved to launcher.log.1 when it grows
+// past 10 MiB, runs of identical lines written once with their count.
 void openLogFile()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
-    Logger::instance().addDestination(
-        makeFileDestination(folder + QStringLiteral("/launcher.log"), LogRotation::Disabled, 2097152, 1));
+    const Logging::DestinationPtr file = makeFileDestination(folder + QStringLiteral("/launcher.log"),
+                                                             LogRotation::EnabledFreshStart, 10 * 1024 * 1024, 1);
+    Logger::instance().addDestination(Logging::DestinationPtr(new Logging::RepeatFilter(file)));
 }
 
 void logSslSupport()
@@ -45,19 +52,26 @@ int main(int argc, char* argv[])
 {
     KeepTlsLibraryStateAtExit();
     setApplicationIdentity();
-    openLogFile();
-    qInstallMessageHandler(messageHandler);
-
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
     QApplication app(argc, argv);
-
     const LauncherOptions options = ParseLauncherOptions(QCoreApplication::arguments());
+    QSettings preferences;
+
+    // Before anything a running launcher also uses (its log, its temporary folder, the game folder, the
+    // network) is touched: a second launcher only says so and ends.
+    if (MustGiveWayToRunningLauncher(options.steam, preferences, OtherLauncherProcessRuns)) {
+        std::fputs("There is already an Varden Online Launcher running.\n", stderr);
+        std::fflush(stderr);
+        ShowAlreadyRunningMessage(StartLanguageCode(preferences));
+        return 0;
+    }
+
+    openLogFile();
+    qInstallMessageHandler(messageHandler);
     Logger::instance().setLevel(options.logLevel);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.ssl.warning=false"));
-
-    QSettings preferences;
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/logo_varden.png")));
     splash.show();

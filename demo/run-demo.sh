@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Serves the demo release of the "local" environment with nginx on 127.0.0.1:80 and starts the launcher
 # against it. On a desktop the window opens there; without one the launcher runs under Xvfb, screenshots
-# of each stage are saved, PLAY is clicked and the folder of the screenshots is named at the end.
-# nginx stops when the launcher exits.
+# of each stage are saved, PLAY is clicked and the folder of the screenshots is named at the end. Then,
+# in both cases, the window is photographed in every language at the scale factors 1 and 1.5 on an X
+# server of its own (demo/language-shots.sh). nginx stops at the end.
 # Usage: demo/run-demo.sh BUILD_FOLDER [launcher arguments...]
 set -euo pipefail
 build="$(cd "${1:?build folder}" && pwd)"
@@ -60,6 +61,7 @@ launcher=("$build/bin/VardenLauncher" SERVER_local DEVMODE "$@")
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     "${launcher[@]}" || true
     echo "demo: the launcher's log is $log"
+    "$(dirname "$0")/language-shots.sh" "$build"
     exit 0
 fi
 
@@ -98,4 +100,5 @@ wait "$launcher_pid" 2>/dev/null || true
 echo "demo: game start recorded in $build/local/game-start-arguments.txt:"
 cat "$build/local/game-start-arguments.txt" 2>/dev/null || echo "  (the game was not started)"
 echo "demo: the launcher's log is $log"
+"$(dirname "$0")/language-shots.sh" "$build"
 echo "demo: screenshots are in $shots"

@@ -37,6 +37,6 @@ LogMessage::~LogMessage()
     line += QLatin1Char(' ');
     line += QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"));
     line += QLatin1Char(' ');
-    line += m_buffer;
+    line += Logging::withoutUrlPasswords(m_buffer);
     Logger::instance().write(line, m_level);
 }

@@ -1,6 +1,7 @@
 #include "log/Logging.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -138,6 +139,19 @@ bool FileDestination::isValid()
     return m_file.isOpen();
 }
 
+QString withoutUrlPasswords(const QString& text)
+{
+    // Cheap test first: most lines hold no address with a user part.
+    if (!text.contains(QLatin1Char('@')) || !text.contains(QLatin1String("://")))
+        return text;
+    // QUrl keeps "/", "@" and blanks of a password percent-encoded, so the password ends at the first "@".
+    static const QRegularExpression credentials(
+        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/\\s:@\"]*):[^/\\s@\"]*@"));
+    QString result = text;
+    result.replace(credentials, QStringLiteral("\\1:***@"));
+    return result;
+}
+
 FunctorDestination::FunctorDestination(QObject* parent) : QObject(parent) {}
 
 void FunctorDestination::write(const QString& message, Level level)
@@ -149,8 +163,12 @@ void FunctorDestination::write(const QString& message, Level level)
 
 Logging::DestinationPtr makeFileDestination(const QString& path, LogRotation rotation, qint64 maxSize, int backupCount)
 {
-    if (rotation == LogRotation::Enabled) {
-        auto strategy = QSharedPointer<Logging::SizeRotationStrategy>::create();
+    if (rotation == LogRotation::Enabled || rotation == LogRotation::EnabledFreshStart) {
+        QSharedPointer<Logging::SizeRotationStrategy> strategy;
+        if (rotation == LogRotation::Enabled)
+            strategy = QSharedPointer<Logging::SizeRotationStrategy>::create();
+        else
+            strategy = QSharedPointer<Logging::FreshStartRotationStrategy>::create();
         strategy->setMaximumSizeInBytes(maxSize);
         strategy->setBackupCount(backupCount);
         return Logging::DestinationPtr(new Logging::FileDestination(path, strategy));

@@ -14,7 +14,16 @@
 namespace Logging {
 
 // Plain integer enumeration: values outside 0..6 may reach composition and are written as "INFO ".
-enum Level { Trace = 0, Debug = 1, Info = 2, Warn = 3, Error = 4, Fatal = 5, Off = 6 };
+enum Level
+{
+    Trace = 0,
+    Debug = 1,
+    Info = 2,
+    Warn = 3,
+    Error = 4,
+    Fatal = 5,
+    Off = 6
+};
 
 // The five-character name written into every line ("INFO " and "WARN " carry a trailing blank).
 QString levelName(int level);
@@ -76,6 +85,15 @@ private:
     int m_backupCount = 0;
 };
 
+// Size rotation for a log that begins empty at every start: SizeRotationStrategy, but the file is opened
+// with Truncate. After a rotation the file has been moved away, so the reopened file is empty either way;
+// should the move fail, the file is emptied rather than left to grow past the maximum.
+class FreshStartRotationStrategy : public SizeRotationStrategy
+{
+public:
+    QIODevice::OpenModeFlag openModeFlag() override { return QIODevice::Truncate; }
+};
+
 // Writes each line plus a line end to a UTF-8 text file and flushes it at once.
 class FileDestination : public Destination
 {
@@ -105,11 +123,21 @@ signals:
     void logMessageReady(const QString& message, int level);
 };
 
+// The text with the password of every "scheme://user:password@" address replaced by "***", so that an
+// address carrying credentials never puts them into a log. Anything else stays as it is.
+QString withoutUrlPasswords(const QString& text);
+
 } // namespace Logging
 
-enum class LogRotation { Disabled = 0, Enabled = 1 };
+enum class LogRotation
+{
+    Disabled = 0,
+    Enabled = 1,
+    EnabledFreshStart = 2
+};
 
 // Builds a file destination on path: with rotation Enabled a SizeRotationStrategy with maxSize and
-// min(backupCount, 10) backups; otherwise a NullRotationStrategy (size and count ignored).
+// min(backupCount, 10) backups; with EnabledFreshStart the same rotation on a file emptied when it is
+// opened (FreshStartRotationStrategy); otherwise a NullRotationStrategy (size and count ignored).
 Logging::DestinationPtr makeFileDestination(const QString& path, LogRotation rotation, qint64 maxSize = 0,
                                             int backupCount = 0);

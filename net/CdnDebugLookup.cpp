@@ -1,6 +1,7 @@
 #include "net/CdnDebugLookup.h"
 
 #include "log/Logger.h"
+#include "platform/ConsoleOutput.h"
 
 #include <QTimer>
 
@@ -69,7 +70,7 @@ void CdnDebugLookup::complete(const QByteArray& output)
         process->kill();
     process->deleteLater();
 
-    const QString text = normalizeOutput(QString::fromLocal8Bit(output));
+    const QString text = normalizeOutput(Platform::decodeConsoleOutput(output));
     LOG_ERROR().noquote().nospace() << QStringLiteral("NSLOOKUP:\n") + text;
     emit finished(text);
 }

@@ -1,12 +1,17 @@
+// The attempt half of FileDownloader: starting, retrying, restarting and ending a transfer. What happens with
+// one reply (status, certificate, data, end) is in FileDownloaderReply.cpp.
+
 #include "net/FileDownloader.h"
 
 #include "log/Logger.h"
-#include "net/NetworkManager.h"
+#include "net/ConnectionSlots.h"
+#include "net/TransferRules.h"
 #include "net/TransferTexts.h"
 #include "net/UserAgent.h"
 #include "util/FileHelpers.h"
 
 #include <QDir>
+#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -15,20 +20,64 @@ namespace {
 
 constexpr qint64 kReadBufferSize = 10485760;
 constexpr int kTwelveHours = 43200;
+constexpr int kMaxRedirects = 5;
+
+TransferPolicy& defaultPolicyStorage()
+{
+    static TransferPolicy policy;
+    return policy;
+}
+
+// A short write is continued, so that a full volume shows as the file's ResourceError.
+FileDownloader::WriteOutcome writeToFile(QFile& file, const QByteArray& data)
+{
+    FileDownloader::WriteOutcome outcome;
+    while (outcome.written < data.size()) {
+        const qint64 written = file.write(data.constData() + outcome.written, data.size() - outcome.written);
+        if (written <= 0)
+            break;
+        outcome.written += written;
+    }
+    if (outcome.written < data.size()) {
+        outcome.noSpace = file.error() == QFileDevice::ResourceError;
+        outcome.error = file.errorString();
+    }
+    return outcome;
+}
 
 } // namespace
 
 FileDownloader::FileDownloader(NetworkManager* networkManager, const QByteArray& sessionTicket, QUrl url,
                                QString localFilePath, int timeoutSeconds, QObject* parent)
     : QObject(parent), m_networkManager(networkManager), m_sessionTicket(sessionTicket), m_url(std::move(url)),
-      m_localFilePath(std::move(localFilePath)), m_timeoutSeconds(timeoutSeconds)
+      m_localFilePath(std::move(localFilePath)), m_timeoutSeconds(timeoutSeconds), m_policy(defaultPolicyStorage()),
+      m_chunkWriter(writeToFile)
 {
 }
 
+// A transfer still running is stopped, so it neither writes on nor keeps its request slot.
 FileDownloader::~FileDownloader()
 {
+    ++m_generation;
     stopWatchdog();
-    delete m_file;
+    if (QNetworkReply* reply = takeReply(true))
+        reply->deleteLater();
+    releaseSlotTicket();
+}
+
+void FileDownloader::setDefaultPolicy(const TransferPolicy& policy)
+{
+    defaultPolicyStorage() = policy;
+}
+
+TransferPolicy FileDownloader::defaultPolicy()
+{
+    return defaultPolicyStorage();
+}
+
+void FileDownloader::setChunkWriter(ChunkWriter writer)
+{
+    m_chunkWriter = writer ? std::move(writer) : ChunkWriter(writeToFile);
 }
 
 QString FileDownloader::FormatSize(qint64 bytes)
@@ -65,54 +114,95 @@ qint64 FileDownloader::elapsedMilliseconds() const
     return m_startTime.isValid() ? m_startTime.elapsed() : 0;
 }
 
+// Reports nothing before it returns (owners call it while holding locks): the earlier transfer, if any, is
+// silenced here and its figures are taken back when the new one starts on the event loop.
 void FileDownloader::Download()
+{
+    const quint64 generation = ++m_generation;
+    if (QNetworkReply* reply = takeReply(true))
+        reply->deleteLater();
+    releaseSlotTicket();
+    stopWatchdog();
+    closeFile();
+    m_finished = false;
+    m_failureCause = FailureCause::None;
+    m_retryCount = 0;
+    m_failureCount = 0;
+    m_firstFailureAt = -1;
+    m_attemptCount = 0;
+    m_validator.clear();
+    m_downloading = true;
+    QMetaObject::invokeMethod(
+        this, [this, generation] { startTransfer(generation); }, Qt::QueuedConnection);
+}
+
+void FileDownloader::startTransfer(quint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    StopTransfer();
+    startAttempt();
+}
+
+void FileDownloader::startAttempt()
 {
     m_reportedProgress = 0;
     m_reportedWritten = 0;
     m_resumeOffset = 0;
-    m_checkRangePending = false;
-    m_rangeNotSatisfiable = false;
-
-    QNetworkAccessManager* manager = prepareRequest();
-    m_certificateAccepted = true;
+    m_rangeAsked = false;
+    m_bodyUse = BodyUse::Pending;
+    m_bytesReceived = 0;
+    m_dataWasFlowing = false;
+    m_redirectCount = 0;
+    m_sslErrorText.clear();
+    m_requestUrl = m_url;
+    prepareRequest(m_requestUrl);
 
     const QString folder = DirectoryOf(m_localFilePath);
     if (!folder.isEmpty() && !QDir(folder).exists())
         QDir().mkpath(folder);
-
+    const bool existed = QFile::exists(m_localFilePath);
     if (!openLocalFile()) {
         LOG_ERROR() << "FileDownloader::Could not open local file: " << m_url << " >> " << m_localFilePath;
-        const bool existed = QFile::exists(m_localFilePath);
-        emit error(m_reply, QNetworkReply::UnknownContentError,
-                   existed ? QStringLiteral("FileDownloader::Could not open local file, check_file exists.")
-                           : QStringLiteral("FileDownloader::Could not open local file, check_file does not exists."));
+        finishWithError({QNetworkReply::UnknownContentError,
+                         existed
+                             ? QStringLiteral("FileDownloader::Could not open local file, check_file exists.")
+                             : QStringLiteral("FileDownloader::Could not open local file, check_file does not exists."),
+                         FailureCause::LocalWrite});
         return;
     }
-    Send(manager);
+    addRangeHeaders();
+    requestSlot();
 }
 
-QNetworkAccessManager* FileDownloader::prepareRequest()
+void FileDownloader::prepareRequest(const QUrl& url)
 {
-    m_request = QNetworkRequest(m_url);
-    // Bounds the phase before the first byte, which the watchdog does not cover. Slightly longer than
-    // the watchdog so that, once data has flowed, a silent reply is reported as our own time-out.
-    m_request.setTransferTimeout(m_timeoutSeconds * 1000 + 500);
+    m_request = QNetworkRequest(url);
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const QString userAgent = UserAgent::text();
     if (!userAgent.isEmpty())
         m_request.setHeader(QNetworkRequest::UserAgentHeader, userAgent.toUtf8());
-
-    if (m_url.toString().startsWith(QLatin1String("https://"))) {
-        m_accessManager = m_networkManager->nextSecureManager();
-        QSslConfiguration configuration = m_request.sslConfiguration();
-        configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
-        if (!m_sessionTicket.isEmpty())
-            applySessionTicket(configuration);
-        m_request.setSslConfiguration(configuration);
-        m_tlsChecks = true;
-    } else {
-        m_accessManager = m_networkManager->nextPlainManager();
+    m_certificateAccepted = true;
+    m_certificateChecked = false;
+    m_tlsChecks = url.scheme() == QLatin1String("https");
+    if (!m_networkManager) {
+        m_accessManager = nullptr;
+        return;
     }
-    return m_accessManager;
+    if (!m_tlsChecks) {
+        m_accessManager = m_networkManager->nextPlainManager();
+        return;
+    }
+    m_accessManager = m_networkManager->nextSecureManager();
+    QSslConfiguration configuration = m_request.sslConfiguration();
+    configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    if (!m_sessionTicket.isEmpty())
+        applySessionTicket(configuration);
+    m_request.setSslConfiguration(configuration);
+    // The toolkit keys its kept-alive connections by origin and this name: a pinned request then never rides
+    // on a connection that an unpinned request or a pre-connect opened without our certificate check.
+    if (!m_trustedFingerprints.isEmpty() || !m_expectedOrganization.isEmpty())
+        m_request.setPeerVerifyName(url.host());
 }
 
 void FileDownloader::applySessionTicket(QSslConfiguration& configuration)
@@ -130,372 +220,234 @@ void FileDownloader::applySessionTicket(QSslConfiguration& configuration)
 
 bool FileDownloader::openLocalFile()
 {
-    delete m_file;
-    m_file = new QFile(m_localFilePath);
+    m_file = std::make_unique<QFile>(m_localFilePath);
+    // A partial file longer than the expected size cannot be the start of it.
+    if (m_expectedSize > 0 && m_file->exists() && m_file->size() > m_expectedSize)
+        m_file->remove();
     if (m_file->exists()) {
         if (m_file->open(QIODevice::Append | QIODevice::Unbuffered)) {
             m_resumeOffset = m_file->size();
-            m_reportedProgress = m_resumeOffset;
-            m_request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
-            m_checkRangePending = true;
             return true;
         }
         m_file->remove();
     }
     if (m_file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    delete m_file;
-    m_file = nullptr;
+    m_file.reset();
     return false;
 }
 
-void FileDownloader::Send(QNetworkAccessManager* manager)
+void FileDownloader::addRangeHeaders()
 {
+    m_rangeAsked = m_resumeOffset > 0;
+    if (!m_rangeAsked)
+        return;
+    m_request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeOffset) + "-");
+    // The rest is sent only while the file on the server is still the one whose start we hold.
+    if (!m_validator.isEmpty())
+        m_request.setRawHeader("If-Range", m_validator);
+}
+
+void FileDownloader::requestSlot()
+{
+    QNetworkAccessManager* manager = m_accessManager;
+    if (!manager) {
+        finishWithError({QNetworkReply::UnknownNetworkError,
+                         QStringLiteral("FileDownloader: no network access for ") + lastUrlSections()});
+        return;
+    }
+    const quint64 generation = m_generation;
+    bool granted = false;
+    m_slotTicket = m_networkManager->acquireSlot(
+        manager, m_requestUrl, [this, manager, generation] { send(manager, generation); }, &granted);
+    if (granted)
+        send(manager, generation);
+    else
+        LOG_DEBUG() << "FileDownloader: waiting for a free connection to " << m_requestUrl.host();
+}
+
+void FileDownloader::send(QNetworkAccessManager* manager, quint64 generation)
+{
+    if (generation != m_generation || !m_networkManager)
+        return;
     m_startTime.start();
     LOG_DEBUG() << "FileDownloader::Download: " << m_request.url();
-    m_plainResponseLogged = false;
-    m_reply = manager->get(m_request);
-    m_reply->setReadBufferSize(kReadBufferSize);
-    connect(m_reply, &QNetworkReply::readyRead, this, &FileDownloader::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
-    connect(m_reply, &QNetworkReply::sslErrors, this, &FileDownloader::onSslErrors);
-    connect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onProgress);
+    QNetworkReply* reply = manager->get(m_request);
+    m_reply = reply;
+    ++m_attemptCount;
+    // The slot is given back when the reply is gone, not before: until then it may still hold a connection.
+    NetworkManager* network = m_networkManager;
+    const quint64 ticket = m_slotTicket;
+    m_slotTicket = 0;
+    connect(reply, &QObject::destroyed, network, [network, ticket] { network->releaseSlot(ticket); });
+    reply->setReadBufferSize(kReadBufferSize);
+    connect(reply, &QNetworkReply::encrypted, this, &FileDownloader::onEncrypted);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &FileDownloader::onMetaData);
+    connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
+    connect(reply, &QNetworkReply::sslErrors, this, &FileDownloader::onSslErrors);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onProgress);
     m_downloading = true;
+    armWatchdog();
 }
 
-void FileDownloader::Abort()
+void FileDownloader::runQueued(void (FileDownloader::*step)())
 {
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, step] {
+            if (generation == m_generation)
+                (this->*step)();
+        },
+        Qt::QueuedConnection);
+}
+
+void FileDownloader::failAttempt(const Failure& failure)
+{
+    LOG_INFO() << "Error on download " << NetworkErrorName(failure.error) << " url: " << m_url;
+    int delayMs = 0;
+    if (!retryAllowed(failure, &delayMs)) {
+        LOG_ERROR() << "FileDownloader::onError NetworkError " << (m_reply ? m_reply->errorString() : QString()) << "("
+                    << NetworkErrorName(failure.error) << ") on file " << m_url;
+        LogHeaderList();
+        finishWithError(failure);
+        return;
+    }
+    LOG_DEBUG() << QStringLiteral("%1 retrying download in %2 ms!").arg(m_localFilePath).arg(delayMs);
     StopTransfer();
-    m_downloading = false;
-}
-
-void FileDownloader::armWatchdog()
-{
-    // Restarting a timer for every chunk is costly at loopback speeds: note the moment of activity
-    // instead and let the timer, when it fires, wait out whatever silence remains.
-    m_lastActivity.start();
-    if (!m_timeoutTimer) {
-        m_timeoutTimer = new QTimer(this);
-        m_timeoutTimer->setSingleShot(true);
-        connect(m_timeoutTimer, &QTimer::timeout, this, &FileDownloader::onWatchdog);
-        m_timeoutTimer->start(m_timeoutSeconds * 1000);
+    const quint64 generation = m_generation;
+    const quint64 retry = ++m_retryToken;
+    auto retryNow = [this, generation, retry] {
+        if (generation != m_generation || retry != m_retryToken)
+            return;
+        ++m_retryToken; // the other way of starting this retry does nothing now
+        disconnect(m_wakeConnection);
+        startAttempt();
+    };
+    m_policy.runLater(delayMs, this, retryNow);
+    // Once another transfer hears from the same server again (the outage is over), waiting out the rest of
+    // the back-off only loses time. A server that asked for a pause (Retry-After) gets it.
+    if (m_networkManager && failure.retryAfterMs < 0) {
+        const QString origin = ConnectionSlots::originOf(m_requestUrl);
+        disconnect(m_wakeConnection);
+        m_wakeConnection = connect(m_networkManager, &NetworkManager::originAnswered, this,
+                                   [origin, retryNow](const QString& answered) {
+                                       if (answered == origin)
+                                           retryNow();
+                                   });
     }
 }
 
-void FileDownloader::onWatchdog()
+bool FileDownloader::retryAllowed(const Failure& failure, int* delayMs)
 {
-    const qint64 silence = m_lastActivity.elapsed();
-    const qint64 interval = qint64(m_timeoutSeconds) * 1000;
-    if (silence < interval) {
-        m_timeoutTimer->start(int(interval - silence));
-        return;
-    }
-    m_timeoutTimer->start(int(interval));
-    onTimeout();
-}
-
-void FileDownloader::stopWatchdog()
-{
-    if (m_timeoutTimer) {
-        m_timeoutTimer->stop();
-        m_timeoutTimer->deleteLater();
-        m_timeoutTimer = nullptr;
-    }
-}
-
-void FileDownloader::onProgress(qint64 bytesReceived, qint64 bytesTotal)
-{
-    armWatchdog();
-    m_reportedProgress += bytesReceived;
-    m_lastReceived = bytesReceived;
-    const qint64 elapsed = elapsedMilliseconds();
-    if (elapsed > 0)
-        m_bytesPerSecond = m_lastReceived * 1000 / elapsed;
-    emit progress(bytesReceived, bytesTotal, m_bytesPerSecond);
-}
-
-bool FileDownloader::responseIsUsable() const
-{
-    if (!m_reply)
+    ++m_failureCount;
+    const qint64 now = m_policy.now();
+    if (m_firstFailureAt < 0)
+        m_firstFailureAt = now;
+    if (failure.counted && m_retryCount >= maxRetries)
         return false;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return (status == 200 || status == 206) && m_reply->error() == QNetworkReply::NoError;
-}
-
-void FileDownloader::onReadyRead()
-{
-    if (m_timeoutTimer)
-        m_dataWasFlowing = m_lastActivity.elapsed() < 100;
-    armWatchdog();
-    onReply();
-
-    if (m_tlsChecks && !m_certificateAccepted) {
-        const QString text = QStringLiteral("%1 download failed due to ssl error").arg(m_localFilePath);
-        LOG_ERROR() << text;
-        stopWatchdog();
-        emit sslError(text);
-        return;
-    }
-    if (m_rangeNotSatisfiable) {
-        // The local file is already complete (or larger than the remote one): start over from zero.
-        StopTransfer();
-        QFile::remove(m_localFilePath);
-        if (!TryRetry(QNetworkReply::UnknownServerError))
-            failWithInternalError(QStringLiteral("%1 download failed due to internal error").arg(m_localFilePath));
-        return;
-    }
-    if (!m_file || !m_reply)
-        return;
-    if (!CheckPartialResponse()) {
-        if (!TryRetry(QNetworkReply::UnknownServerError))
-            failWithInternalError(QStringLiteral("%1 download failed due to internal error").arg(m_localFilePath));
-        return;
-    }
-    writeAvailableData();
-}
-
-void FileDownloader::writeAvailableData()
-{
-    if (!m_file || !m_reply)
-        return;
-    // Error pages and other bodies that are not the file must never land in it.
-    if (!responseIsUsable()) {
-        m_reply->readAll();
-        return;
-    }
-    const QByteArray data = m_reply->readAll();
-    if (data.isEmpty())
-        return;
-    m_file->write(data);
-    const qint64 elapsed = elapsedMilliseconds();
-    if (elapsed > 0)
-        m_bytesPerSecond = qint64(data.size()) * 1000 / elapsed;
-    m_reportedWritten += data.size();
-    emit bytesWritten(data.size(), m_bytesPerSecond);
-}
-
-void FileDownloader::failWithInternalError(const QString& reason)
-{
-    LOG_ERROR() << reason;
-    stopWatchdog();
-    emit sslError(reason);
-}
-
-void FileDownloader::onReply()
-{
-    const int status = m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-    if (status == 416) {
-        m_rangeNotSatisfiable = true;
-        return;
-    }
-    if (!responseIsUsable())
-        return;
-    if (!m_tlsChecks) {
-        // Once per response, not for every chunk: at loopback speeds a line per chunk costs more than
-        // the transfer itself.
-        if (!m_plainResponseLogged) {
-            m_plainResponseLogged = true;
-            LOG_ERROR() << "onReply: " << m_url << " StatusCode: " << status;
-        }
-        return;
-    }
-    const QSslCertificate certificate = m_reply->sslConfiguration().peerCertificate();
-    if (certificate.isNull())
-        m_certificateAccepted = false;
-    else if (!checkCertificate(certificate))
-        m_certificateAccepted = false;
-    if (m_certificateAccepted)
-        m_sessionTicket = m_reply->sslConfiguration().sessionTicket();
-}
-
-bool FileDownloader::checkCertificate(const QSslCertificate& certificate)
-{
-    bool accepted = true;
-    const QString digest = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-    const bool pinned = m_trustedFingerprints.isEmpty() ||
-                        m_trustedFingerprints.contains(digest, Qt::CaseInsensitive);
-    if (!pinned) {
-        accepted = false;
-        LOG_ERROR() << "FileDownloader::onReply: SSL digest mismatch, is " << digest << " but should be "
-                    << m_trustedFingerprints << " for " << m_url;
-    }
-    if (!m_expectedOrganization.isEmpty()) {
-        const QStringList organizations = certificate.subjectInfo(QSslCertificate::Organization);
-        if (organizations.size() != 1 || organizations.first() != m_expectedOrganization) {
-            accepted = false;
-            LOG_ERROR() << "FileDownloader::onReply: SSL Organization mismatch, " << m_url.toString() << ", "
-                        << m_localFilePath;
-            const QList<QSslCertificate> chain = m_reply->sslConfiguration().peerCertificateChain();
-            for (const QSslCertificate& link : chain)
-                LogCertificateInfos(link);
-        }
-    }
-    return accepted;
-}
-
-bool FileDownloader::CheckPartialResponse()
-{
-    if (!m_checkRangePending)
-        return true;
-    const QByteArray contentRange = m_reply->rawHeader("Content-Range");
-    if (m_resumeOffset <= 0) {
-        m_checkRangePending = false;
-        return true;
-    }
-    QString start = QString::fromLatin1(contentRange);
-    start = start.left(start.indexOf(QLatin1Char('-'))).remove(QStringLiteral("bytes "));
-    const qint64 firstByte = start.toLongLong();
-    if (firstByte != m_resumeOffset) {
-        LOG_WARN() << "No Partial download supported, deleting old file and downloading full file, " << m_url;
-        m_file->close();
-        m_file->remove();
-        delete m_file;
-        m_file = nullptr;
+    qint64 delay = m_policy.backoffDelayMs(m_failureCount - 1);
+    if (failure.retryAfterMs >= 0)
+        delay = qMax(delay, failure.retryAfterMs);
+    if (now - m_firstFailureAt + delay > m_policy.budgetMs)
         return false;
-    }
-    LOG_INFO() << "Partial download supported for " << m_url;
-    m_reportedProgress = m_resumeOffset;
-    m_reportedWritten = m_resumeOffset;
-    emit progress(m_resumeOffset, m_resumeOffset, m_bytesPerSecond);
-    emit bytesWritten(m_resumeOffset, m_bytesPerSecond);
-    m_checkRangePending = false;
+    if (failure.counted)
+        ++m_retryCount;
+    *delayMs = int(delay);
     return true;
 }
 
-void FileDownloader::onFinished()
+// The local file cannot be continued with what the server sends: it starts again from zero. Not a failure
+// of the server, so no back-off and no retry used up; the next request carries no Range, so this cannot loop.
+void FileDownloader::restartFromZero(const QString& reason)
 {
+    LOG_WARN() << reason << m_url;
+    StopTransfer();
+    QFile::remove(m_localFilePath);
+    runQueued(&FileDownloader::startAttempt);
+}
+
+void FileDownloader::followRedirect(const QUrl& target)
+{
+    const bool pinned = !m_trustedFingerprints.isEmpty();
+    const RedirectVerdict verdict = CheckRedirect(m_requestUrl, target, pinned);
+    if (++m_redirectCount > kMaxRedirects) {
+        finishWithError({QNetworkReply::TooManyRedirectsError,
+                         lastUrlSections() + QStringLiteral(" (more than %1 redirects)").arg(kMaxRedirects),
+                         FailureCause::HttpStatus, true, -1, NetworkFailureText(QNetworkReply::TooManyRedirectsError)});
+        return;
+    }
+    if (verdict != RedirectVerdict::Follow) {
+        LOG_ERROR() << "FileDownloader: redirect from " << m_requestUrl << " to " << target << " refused";
+        finishWithError({QNetworkReply::InsecureRedirectError,
+                         lastUrlSections() + QStringLiteral(" (redirect to %1 refused)").arg(target.toString()),
+                         FailureCause::HttpStatus, true, -1, NetworkFailureText(QNetworkReply::InsecureRedirectError)});
+        return;
+    }
+    LOG_INFO() << "FileDownloader: following redirect from " << m_requestUrl << " to " << target;
+    if (QNetworkReply* reply = takeReply(false))
+        reply->deleteLater();
+    m_bodyUse = BodyUse::Pending;
+    m_requestUrl = target;
+    prepareRequest(target);
+    addRangeHeaders();
+    runQueued(&FileDownloader::requestSlot);
+}
+
+void FileDownloader::finishWithError(const Failure& failure)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_failureCause = failure.cause;
     stopWatchdog();
-    if (!m_file || !m_reply || (m_tlsChecks && !m_certificateAccepted)) {
-        emit error(m_reply, QNetworkReply::UnknownContentError, QString());
+    releaseSlotTicket();
+    QNetworkReply* reply = takeReply(true);
+    closeFile();
+    if (reply && !failure.failureText.isEmpty())
+        reply->setProperty(ReplyFailureTextProperty, failure.failureText);
+    emit error(reply, failure.error, failure.text);
+    if (reply)
+        reply->deleteLater();
+}
+
+void FileDownloader::finishWithSslError(const QString& text)
+{
+    if (m_finished)
         return;
-    }
-    LOG_DEBUG() << QStringLiteral("%1 finished download").arg(m_localFilePath);
-    // A finished reply may still hold data no readyRead delivered; it goes through the same checks,
-    // which may also restart the transfer with a new reply.
-    QNetworkReply* finishedReply = m_reply;
-    if (m_reply->bytesAvailable() > 0)
-        onReadyRead();
-    if (!m_file || m_reply != finishedReply)
-        return;
-    m_file->flush();
-    const qint64 size = m_file->size();
-    m_file->close();
-    delete m_file;
-    m_file = nullptr;
-    if (endedEarly(size))
-        return;
-    QNetworkReply* reply = m_reply;
-    reply->deleteLater();
-    if (m_expectedSize > 0 && m_expectedSize != size) {
-        LOG_ERROR() << "Wrong downloaded size of file " << m_localFilePath << ", should be " << m_expectedSize
-                    << ", but is " << size;
-        emit error(reply, QNetworkReply::UnknownContentError,
-                   QStringLiteral("Downloaded file has wrong file size! \n") + lastUrlSections());
-        return;
-    }
+    m_finished = true;
+    m_failureCause = FailureCause::Certificate;
+    stopWatchdog();
+    releaseSlotTicket();
+    if (QNetworkReply* reply = takeReply(true))
+        reply->deleteLater();
+    closeFile();
+    emit sslError(text);
+}
+
+void FileDownloader::finishDownloaded()
+{
+    m_finished = true;
+    QNetworkReply* reply = takeReply(false);
     // The owner reads the time of the finished file in its downloaded handler, when the reply is gone.
-    m_lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-    m_reply = nullptr;
+    m_lastModified = reply ? reply->header(QNetworkRequest::LastModifiedHeader).toDateTime() : QDateTime();
+    if (reply)
+        reply->deleteLater();
     // The file is complete: a later Abort() has no transfer to take back.
     m_reportedProgress = 0;
     m_reportedWritten = 0;
     emit downloaded(this);
 }
 
-// A connection cut mid-body can end a reply without an error: the body is then shorter than the
-// response announced. That is a failed transfer (retried or reported; the partial file is kept for
-// resuming), never a finished download.
-bool FileDownloader::endedEarly(qint64 fileSize)
+void FileDownloader::Abort()
 {
-    if (!responseIsUsable() || !m_reply->hasRawHeader("Content-Length"))
-        return false;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    const qint64 expected = (status == 206 ? m_resumeOffset : 0) + announced;
-    if (fileSize >= expected)
-        return false;
-    LOG_WARN() << "Transfer ended early: " << m_url << " delivered " << fileSize << " of " << expected << " bytes";
-    if (TryRetry(QNetworkReply::RemoteHostClosedError))
-        return true;
-    QNetworkReply* reply = m_reply;
-    reply->deleteLater();
-    m_reply = nullptr;
-    disconnect(this, &FileDownloader::downloaded, nullptr, nullptr);
-    emit error(reply, QNetworkReply::RemoteHostClosedError, lastUrlSections());
-    return true;
-}
-
-QString FileDownloader::lastUrlSections() const
-{
-    return m_url.toString().section(QLatin1Char('/'), -2);
-}
-
-void FileDownloader::onError(QNetworkReply::NetworkError eError)
-{
-    LOG_INFO() << "Error on download " << eError << " url: " << m_url;
-    if (eError == QNetworkReply::ContentAccessDenied || eError == QNetworkReply::ContentOperationNotPermittedError) {
-        disconnect(this, &FileDownloader::downloaded, nullptr, nullptr);
-        emit error(m_reply, eError, lastUrlSections());
-    } else {
-        if (TryRetry(eError))
-            return;
-        LOG_ERROR() << "FileDownloader::onError NetworkError " << (m_reply ? m_reply->errorString() : QString())
-                    << "(" << eError << ") on file " << m_url;
-        LogHeaderList();
-        disconnect(this, &FileDownloader::downloaded, nullptr, nullptr);
-        emit error(m_reply, eError, lastUrlSections());
-    }
-    // The finished notification that follows still runs onFinished; downloaded reaches no one now.
-    // The cancellation that abort() reports is our own doing and must not start a retry.
-    if (m_reply) {
-        disconnect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
-        abortReply(m_reply);
-    }
-}
-
-void FileDownloader::onTimeout()
-{
-    LOG_WARN() << QStringLiteral("%1 run into timeout").arg(m_url.toString());
-    m_networkManager->reportFailure();
-    LogHeaderList();
-    if (TryRetry(QNetworkReply::TimeoutError))
-        return;
-    LOG_ERROR() << QStringLiteral("%1 download failed due to timeout").arg(m_url.toString());
-    stopWatchdog();
-    emit error(m_reply, QNetworkReply::UnknownContentError, QStringLiteral("Timeout"));
-}
-
-void FileDownloader::onSslErrors(QList<QSslError> errors)
-{
-    if (TryRetry(QNetworkReply::SslHandshakeFailedError))
-        return;
-    QString text;
-    for (const QSslError& sslError : errors)
-        text += sslError.errorString() + QLatin1Char(' ');
-    LOG_ERROR() << "FileDownloader::onSslErrors: SSL errors: " + text;
-    // The errors are never ignored. The window shows them in a message box (through the network
-    // manager, which every downloader shares); the owner gets sslError.
-    m_networkManager->reportTlsErrors(text);
-    emit sslError(text);
-}
-
-bool FileDownloader::TryRetry(QNetworkReply::NetworkError eError)
-{
-    if (m_dataWasFlowing &&
-        (eError == QNetworkReply::RemoteHostClosedError || eError == QNetworkReply::HostNotFoundError))
-        return false;
-    if (m_retryCount >= maxRetries)
-        return false;
-    if (m_retrying)
-        return true;
-    LOG_DEBUG() << QStringLiteral("%1 retrying download!").arg(m_localFilePath);
-    m_retrying = true;
+    ++m_generation;
+    if (m_downloading && !m_finished)
+        m_failureCause = FailureCause::Cancelled;
+    m_finished = true;
     StopTransfer();
-    Download();
-    ++m_retryCount;
-    m_retrying = false;
-    return true;
+    m_downloading = false;
 }
 
 void FileDownloader::StopTransfer()
@@ -508,51 +460,46 @@ void FileDownloader::StopTransfer()
         emit bytesWritten(-m_reportedWritten, m_bytesPerSecond);
         m_reportedWritten = 0;
     }
-    CancelReply();
-    if (m_file) {
-        m_file->close();
-        delete m_file;
-        m_file = nullptr;
-    }
-}
-
-void FileDownloader::CancelReply()
-{
-    if (!m_reply)
-        return;
-    m_reply->disconnect(this);
     stopWatchdog();
-    if (m_file && m_file->isOpen() && responseIsUsable() && !m_checkRangePending &&
-        (!m_tlsChecks || m_certificateAccepted))
-        m_file->write(m_reply->readAll());
-    abortReply(m_reply);
-    m_reply->deleteLater();
+    // What the reply still holds of the file goes to disk, so that the next attempt resumes after it.
+    if (m_reply && m_file && m_file->isOpen() && m_bodyUse == BodyUse::Write && m_reply->bytesAvailable() > 0)
+        m_chunkWriter(*m_file, m_reply->readAll());
+    if (QNetworkReply* reply = takeReply(true))
+        reply->deleteLater();
+    releaseSlotTicket();
+    closeFile();
+}
+
+// Detaches the reply from this downloader; with stop, a reply still running is aborted (never one that has
+// ended or failed: the toolkit would report that failure a second time). The caller deletes it later.
+QNetworkReply* FileDownloader::takeReply(bool stop)
+{
+    QNetworkReply* reply = m_reply;
     m_reply = nullptr;
-}
-
-// A reply that already failed is finishing on its own; aborting it again makes the toolkit report the
-// failure a second time.
-void FileDownloader::abortReply(QNetworkReply* reply)
-{
-    if (reply->error() == QNetworkReply::NoError)
+    if (!reply)
+        return nullptr;
+    reply->disconnect(this);
+    if (stop && !reply->isFinished() && reply->error() == QNetworkReply::NoError)
         reply->abort();
+    return reply;
 }
 
-void FileDownloader::LogCertificateInfos(const QSslCertificate& certificate)
+void FileDownloader::releaseSlotTicket()
 {
-    const QString digest = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-    LOG_ERROR() << "LogCertificateInfos: CommonName: " << certificate.subjectInfo(QSslCertificate::CommonName)
-                << "Organization" << certificate.subjectInfo(QSslCertificate::Organization)
-                << "Fingerprint: " << digest;
+    if (m_slotTicket != 0 && m_networkManager)
+        m_networkManager->releaseSlot(m_slotTicket);
+    m_slotTicket = 0;
 }
 
-void FileDownloader::LogHeaderList()
+void FileDownloader::closeFile()
 {
-    if (!m_reply || m_reply->rawHeaderPairs().isEmpty())
+    if (!m_file)
         return;
-    QString text;
-    for (const QNetworkReply::RawHeaderPair& header : m_reply->rawHeaderPairs())
-        text += QString::fromLatin1(header.first) + QStringLiteral(": ") + QString::fromLatin1(header.second) +
-                QLatin1Char('\n');
-    LOG_ERROR() << "FileDownloader::LogHeaderList: " << text;
+    m_file->close();
+    m_file.reset();
+}
+
+QString FileDownloader::lastUrlSections() const
+{
+    return m_url.toString().section(QLatin1Char('/'), -2);
 }

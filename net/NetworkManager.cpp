@@ -1,6 +1,8 @@
 #include "net/NetworkManager.h"
 
 #include "log/Logger.h"
+#include "net/ConnectionSlots.h"
+#include "net/ConnectionSlots.h"
 #include "net/TransferTexts.h"
 
 #include <QElapsedTimer>
@@ -9,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QSslConfiguration>
+#include <QTimer>
 
 QAtomicInt NetworkManager::s_failureCount(0);
 
@@ -26,9 +29,15 @@ qint64 monotonicMilliseconds()
 
 NetworkManager::NetworkManager(QObject* parent, QUrl cdnInfoUrl, Clock clock)
     : QObject(parent), m_clock(clock ? std::move(clock) : Clock(monotonicMilliseconds)),
-      m_cdnInfoUrl(std::move(cdnInfoUrl))
+      m_cdnInfoUrl(std::move(cdnInfoUrl)), m_slots(new ConnectionSlots(MaxRequestsPerOrigin, this)),
+      m_cdnTimer(new QTimer(this))
 {
     m_lastFailureAt = m_clock();
+    m_cdnTimer->setSingleShot(true);
+    connect(m_cdnTimer, &QTimer::timeout, this, [this] {
+        LOG_ERROR() << "CDN Info request timed out after " << m_cdnInfoTimeoutMs << " ms";
+        failCdnRequest(true);
+    });
 }
 
 NetworkManager::~NetworkManager() = default;
@@ -36,6 +45,11 @@ NetworkManager::~NetworkManager() = default;
 QUrl NetworkManager::defaultCdnInfoUrl()
 {
     return QUrl(QStringLiteral("https://cdninfo.vardenonline.com/info/json"));
+}
+
+void NetworkManager::noteOriginAnswered(const QUrl& url)
+{
+    emit originAnswered(ConnectionSlots::originOf(url));
 }
 
 void NetworkManager::init(int secureCount, int plainCount)
@@ -104,6 +118,34 @@ void NetworkManager::reportFailure()
     m_failureNoticed = true;
 }
 
+quint64 NetworkManager::acquireSlot(QNetworkAccessManager* manager, const QUrl& url, std::function<void()> onGranted,
+                                    bool* granted)
+{
+    return m_slots->acquire(manager, url, std::move(onGranted), granted);
+}
+
+void NetworkManager::releaseSlot(quint64 ticket)
+{
+    m_slots->release(ticket);
+}
+
+int NetworkManager::requestsInFlight(QNetworkAccessManager* manager, const QUrl& url) const
+{
+    return m_slots->inFlight(manager, url);
+}
+
+int NetworkManager::requestsWaiting(QNetworkAccessManager* manager, const QUrl& url) const
+{
+    return m_slots->waiting(manager, url);
+}
+
+// Clearing the access cache ends the manager's transfer thread: a transfer running on it would never hear
+// from its connection again.
+bool NetworkManager::managerIsBusy(QNetworkAccessManager* manager) const
+{
+    return !m_slots->isIdle(manager) || (m_cdnReply && m_cdnReply->manager() == manager);
+}
+
 void NetworkManager::preconnect(const QString& address)
 {
     s_failureCount.storeRelaxed(0);
@@ -111,16 +153,18 @@ void NetworkManager::preconnect(const QString& address)
     const QString host = url.host();
     if (host.isEmpty())
         return;
-    if (address.startsWith(QLatin1String("https://"))) {
-        for (QNetworkAccessManager* manager : qAsConst(m_securePool)) {
-            manager->clearAccessCache();
-            manager->connectToHostEncrypted(host, quint16(url.port(443)), QSslConfiguration::defaultConfiguration());
-        }
-    } else {
-        for (QNetworkAccessManager* manager : qAsConst(m_plainPool)) {
-            manager->clearAccessCache();
+    const bool secure = address.startsWith(QLatin1String("https://"));
+    // Session persistence on, as for the transfers, so that connections they take over carry a ticket.
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    for (QNetworkAccessManager* manager : qAsConst(secure ? m_securePool : m_plainPool)) {
+        if (managerIsBusy(manager))
+            continue;
+        manager->clearAccessCache();
+        if (secure)
+            manager->connectToHostEncrypted(host, quint16(url.port(443)), configuration);
+        else
             manager->connectToHost(host, quint16(url.port(80)));
-        }
     }
 }
 
@@ -136,20 +180,25 @@ void NetworkManager::requestCDNInfo()
     connect(m_cdnReply, &QNetworkReply::finished, this, &NetworkManager::onFinishedCDNInfo);
     connect(m_cdnReply, &QNetworkReply::sslErrors, this, &NetworkManager::onSslErrors);
     connect(m_cdnReply, &QNetworkReply::errorOccurred, this, &NetworkManager::onError);
+    if (m_cdnInfoTimeoutMs > 0)
+        m_cdnTimer->start(m_cdnInfoTimeoutMs);
 }
 
 void NetworkManager::releaseCdnReply()
 {
+    m_cdnTimer->stop();
     if (!m_cdnReply)
         return;
     m_cdnReply->disconnect(this);
-    m_cdnReply->abort();
+    if (!m_cdnReply->isFinished() && m_cdnReply->error() == QNetworkReply::NoError)
+        m_cdnReply->abort();
     m_cdnReply->deleteLater();
     m_cdnReply = nullptr;
 }
 
 void NetworkManager::onFinishedCDNInfo()
 {
+    m_cdnTimer->stop();
     QString text;
     if (m_cdnReply) {
         text = QString::fromUtf8(m_cdnReply->readAll());
@@ -163,22 +212,25 @@ void NetworkManager::onFinishedCDNInfo()
 void NetworkManager::onError(QNetworkReply::NetworkError eError)
 {
     LOG_ERROR() << "Error on CDN Info request " << NetworkErrorName(eError);
-    failCdnRequest();
+    failCdnRequest(false);
 }
 
 void NetworkManager::onSslErrors(QList<QSslError>)
 {
     LOG_ERROR() << "SSL Error on CDN Info request ";
-    failCdnRequest();
+    failCdnRequest(false);
 }
 
-void NetworkManager::failCdnRequest()
+void NetworkManager::failCdnRequest(bool stopReply)
 {
     // The reply may be destroyed before its own finished notification arrives, so the (empty) answer
     // is reported here; the window then shows nothing.
+    m_cdnTimer->stop();
     if (!m_cdnReply)
         return;
     m_cdnReply->disconnect(this);
+    if (stopReply && !m_cdnReply->isFinished() && m_cdnReply->error() == QNetworkReply::NoError)
+        m_cdnReply->abort();
     m_cdnReply->deleteLater();
     m_cdnReply = nullptr;
     emit onCDNInfoFinished(QString());
@@ -188,7 +240,8 @@ void NetworkManager::resetManagers(const QList<QNetworkAccessManager*>& pool)
 {
     for (QNetworkAccessManager* manager : pool) {
         manager->disconnect(this);
-        manager->clearAccessCache();
+        if (!managerIsBusy(manager))
+            manager->clearAccessCache();
     }
 }
 
@@ -206,8 +259,10 @@ void NetworkManager::shutdown()
     for (const QList<QNetworkAccessManager*>* pool : {&m_securePool, &m_plainPool}) {
         for (QNetworkAccessManager* manager : *pool) {
             const QList<QNetworkReply*> replies = manager->findChildren<QNetworkReply*>();
-            for (QNetworkReply* reply : replies)
-                reply->abort();
+            for (QNetworkReply* reply : replies) {
+                if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+                    reply->abort();
+            }
             manager->disconnect();
             manager->clearAccessCache();
         }

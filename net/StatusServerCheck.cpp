@@ -3,17 +3,20 @@
 #include "log/Logger.h"
 #include "net/FileDownloader.h"
 #include "net/StatusDisplay.h"
+#include "platform/ConsoleOutput.h"
 #include "platform/NslookupOutput.h"
 #include "util/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -23,6 +26,16 @@ namespace {
 constexpr qint64 kProbeReadBufferSize = 10485760;
 const char StatusFolder[] = "serverstatus";
 
+QString systemHostsFile()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("SystemRoot", QStringLiteral("C:/Windows")) +
+           QStringLiteral("/System32/drivers/etc/hosts");
+#else
+    return QStringLiteral("/etc/hosts");
+#endif
+}
+
 QString translated(const QString& key)
 {
     return QCoreApplication::translate("MainDialog", key.toLocal8Bit().constData());
@@ -31,7 +44,8 @@ QString translated(const QString& key)
 } // namespace
 
 StatusServerCheck::Settings::Settings()
-    : nslookupProgram(QStringLiteral("nslookup")), mergedDnsOutput(Platform::NslookupReportsFailuresOnStandardOutput())
+    : nslookupProgram(QStringLiteral("nslookup")), mergedDnsOutput(Platform::NslookupReportsFailuresOnStandardOutput()),
+      hostsFile(systemHostsFile())
 {
 }
 
@@ -108,6 +122,11 @@ void StatusServerCheck::onCheckDnsToServer()
         StartCheckServerStatusTextFile();
         return;
     }
+    if (!m_settings.dnsCheckForLocalHosts && resolvesWithoutDns(m_probeHost, m_settings.hostsFile)) {
+        LOG_TRACE().noquote().nospace() << QStringLiteral("No DNS lookup for the local name ") + m_probeHost;
+        onCheckServerStatus();
+        return;
+    }
     auto* process = new QProcess();
     if (m_settings.mergedDnsOutput)
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -118,13 +137,36 @@ void StatusServerCheck::onCheckDnsToServer()
     process->start(m_settings.nslookupProgram, {QStringLiteral("-q=TXT"), m_probeHost});
 }
 
+bool StatusServerCheck::resolvesWithoutDns(const QString& host, const QString& hostsFile)
+{
+    if (host.isEmpty())
+        return false;
+    if (!QHostAddress(host).isNull())
+        return true;
+    const QString name = host.toLower();
+    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
+        return true;
+    QFile file(hostsFile);
+    if (hostsFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLocal8Bit(file.readLine()).section(QLatin1Char('#'), 0, 0);
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (int i = 1; i < fields.size(); ++i) {
+            if (fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString StatusServerCheck::dnsFailureOutput()
 {
     if (!m_dnsProcess)
         return QString();
     const QByteArray output =
         m_settings.mergedDnsOutput ? m_dnsProcess->readAllStandardOutput() : m_dnsProcess->readAllStandardError();
-    return QString::fromLocal8Bit(output);
+    return Platform::decodeConsoleOutput(output);
 }
 
 void StatusServerCheck::onDnsLookupFinished(int, QProcess::ExitStatus)
@@ -300,9 +342,14 @@ bool StatusServerCheck::StartCheckServerStatusTextFile()
     QFile::remove(path);
     auto* downloader = new FileDownloader(m_networkManager, m_sessionTicket, QUrl(m_statusFileUrl), path,
                                           m_settings.statusFileTimeoutSeconds, this);
+    // Retries stay within one poll interval: the next cycle tries again anyway.
+    TransferPolicy policy = downloader->policy();
+    policy.budgetMs = m_settings.baseIntervalMs;
+    downloader->setPolicy(policy);
     m_statusDownloader = downloader;
     connect(downloader, &FileDownloader::downloaded, this, &StatusServerCheck::onServerStatusDownloaded);
     connect(downloader, &FileDownloader::error, this, &StatusServerCheck::onServerStatusError);
+    connect(downloader, &FileDownloader::sslError, this, &StatusServerCheck::onServerStatusSslError);
     downloader->Download();
     return false;
 }
@@ -344,6 +391,11 @@ void StatusServerCheck::onServerStatusError(QNetworkReply*, QNetworkReply::Netwo
                                            sOptionalError;
     armPollTimer();
     SetServerStatusChecking(QLatin1String(StatusFileFailure));
+}
+
+void StatusServerCheck::onServerStatusSslError(QString sError)
+{
+    onServerStatusError(nullptr, QNetworkReply::SslHandshakeFailedError, sError);
 }
 
 void StatusServerCheck::cancelStatusDownload()

@@ -4,7 +4,8 @@
 // StatusDisplay as one of five states: checking (optionally with a sub-message), online, starting,
 // offline, offline for daily maintenance.
 //
-// One cycle: resolve the probe host with "nslookup -q=TXT <host>"; when it resolves, GET the probe
+// One cycle: resolve the probe host with "nslookup -q=TXT <host>" (skipped for hosts that need no name
+// server: IP literals, localhost and names listed in the hosts file); when it resolves, GET the probe
 // address (plain HTTP, own access manager, 4 s limit) and take its JSON member "status": "online" and
 // "starting" are final. Every other outcome (the host does not resolve, no answer in time, an error, any
 // other status) falls back to the region's status file, fetched through a FileDownloader: a status other
@@ -49,6 +50,11 @@ public:
         // How long the probe may take before the row shows "checking".
         int checkingDelayMs = 1000;
         int statusFileTimeoutSeconds = 3;
+        // The hosts file whose names resolve without a name server (the system's by default).
+        QString hostsFile;
+        // Run the DNS step for every probe host, also for those that need no name server. Tests that drive
+        // the stand-in resolver against a local server set it.
+        bool dnsCheckForLocalHosts = false;
     };
 
     static constexpr const char* CheckingKey = "@LAUNCHER_MAINDIALOG_CHECKING_SERVER_STATUS";
@@ -95,6 +101,9 @@ public:
     static QString statusFileName(const QString& statusFileUrl);
     // The row's rich text for a translated prefix ("" for none), message and sub-message.
     static QString renderText(const QString& prefix, const QString& message, const QString& subMessage);
+    // True for an IP literal, "localhost" (and names below it) and names listed in hostsFile (letter case
+    // ignored): asking a name server about them tells nothing about the region.
+    static bool resolvesWithoutDns(const QString& host, const QString& hostsFile);
 
 public slots:
     void onCheckDnsToServer();
@@ -104,6 +113,7 @@ public slots:
     void onLoginServerStatusError(QNetworkReply::NetworkError eError);
     void onServerStatusDownloaded(FileDownloader* pFileDownloader);
     void onServerStatusError(QNetworkReply* pReply, QNetworkReply::NetworkError eError, QString sOptionalError);
+    void onServerStatusSslError(QString sError);
     void onServerStatusTimeOut();
     bool StartCheckServerStatusTextFile();
     void SetServerStatusChecking();

@@ -44,6 +44,35 @@ const QHash<int, QString>& errorNames()
     return names;
 }
 
+const QHash<int, QString>& failureTexts()
+{
+    static const QHash<int, QString> texts = {
+        {QNetworkReply::ConnectionRefusedError, QStringLiteral("Connection refused")},
+        {QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed")},
+        {QNetworkReply::HostNotFoundError, QStringLiteral("Host not found")},
+        {QNetworkReply::TimeoutError, QStringLiteral("Timed out")},
+        {QNetworkReply::OperationCanceledError, QStringLiteral("Cancelled")},
+        {QNetworkReply::SslHandshakeFailedError, QStringLiteral("Secure connection failed")},
+        {QNetworkReply::TemporaryNetworkFailureError, QStringLiteral("Network unavailable")},
+        {QNetworkReply::NetworkSessionFailedError, QStringLiteral("Network unavailable")},
+        {QNetworkReply::TooManyRedirectsError, QStringLiteral("Too many redirects")},
+        {QNetworkReply::InsecureRedirectError, QStringLiteral("Redirect refused")},
+        {QNetworkReply::ProxyConnectionRefusedError, QStringLiteral("Proxy refused the connection")},
+        {QNetworkReply::ProxyConnectionClosedError, QStringLiteral("Proxy closed the connection")},
+        {QNetworkReply::ProxyNotFoundError, QStringLiteral("Proxy not found")},
+        {QNetworkReply::ProxyTimeoutError, QStringLiteral("Proxy timed out")},
+        {QNetworkReply::ProxyAuthenticationRequiredError, QStringLiteral("Proxy authentication required")},
+        {QNetworkReply::NoError, QStringLiteral("No answer")},
+    };
+    return texts;
+}
+
+QString statusText(QNetworkReply* reply, int code)
+{
+    return reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() + QStringLiteral(" (") +
+           QString::number(code) + QStringLiteral(")");
+}
+
 QString formatWithUnits(qint64 amount, const char* small, const char* kilo, const char* mega)
 {
     double x = double(amount);
@@ -65,18 +94,30 @@ QString NetworkErrorName(QNetworkReply::NetworkError error)
     return errorNames().value(int(error), QStringLiteral("-"));
 }
 
+const char* const ReplyFailureTextProperty = "vardenFailureText";
+
+QString NetworkFailureText(QNetworkReply::NetworkError error)
+{
+    const QString text = failureTexts().value(int(error));
+    if (!text.isEmpty())
+        return text;
+    return QStringLiteral("Network error ") + NetworkErrorName(error);
+}
+
 QString ReplyErrorText(QNetworkReply* reply)
 {
     if (!reply)
         return QStringLiteral("Reply invalid");
+    const QString ownText = reply->property(ReplyFailureTextProperty).toString();
+    if (!ownText.isEmpty())
+        return ownText;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        return QStringLiteral("Reply invalid");
+        return NetworkFailureText(reply->error());
     const int code = status.toInt();
-    if (code < 400)
+    if (code < 400 && reply->error() != QNetworkReply::NoError)
         return NetworkErrorName(reply->error());
-    return reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() + QStringLiteral(" (") +
-           QString::number(code) + QStringLiteral(")");
+    return statusText(reply, code);
 }
 
 QString FormatSize(qint64 bytes)

@@ -2,6 +2,7 @@
 
 // Whether another process runs a given executable, e.g. a second launcher.
 
+#include "platform/ProcessAlive.h"
 #include "platform/ProcessList.h"
 
 #include <QString>
@@ -20,5 +21,6 @@ bool IsProcessRunning(const QString& executableName);
 // counts), as the game check does; our own process is not excluded.
 bool IsExactProcessRunning(const std::vector<ProcessInfo>& processes, const QString& executableName);
 bool IsExactProcessRunning(const QString& executableName);
+
 
 } // namespace Platform

@@ -1,13 +1,20 @@
 #include "publish/ArchiveStep.h"
 
-#include "publish/ReusePlanner.h"
 #include "publish/SingleEntryZip.h"
 #include "util/FileHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-ArchiveStep::ArchiveStep(PublishContext& context) : m_context(context) {}
+ArchiveStep::ArchiveStep(PublishContext& context)
+    : m_context(context), m_planner(
+                              context,
+                              [this](int member, const QString& treePath, bool entryName, QString& problem) {
+                                  return verifyPublished(member, treePath, entryName, problem);
+                              },
+                              [this](int member) { return m_context.tree.archivesWithContent(fileOf(member).md5); })
+{
+}
 
 QString ArchiveStep::archivePathOf(const QString& gamePath)
 {
@@ -20,15 +27,8 @@ const ReleaseFile& ArchiveStep::fileOf(int member) const
     return m_context.releases[position.first].files[position.second];
 }
 
-bool ArchiveStep::run(QString& error)
+bool ArchiveStep::plan(QString& error)
 {
-    ReusePlanner planner(
-        m_context,
-        [this](int member, const QString& path, bool entryName, QString& problem) {
-            return verify(member, path, entryName, problem);
-        },
-        [this](int member) { return m_context.tree.archivesWithContent(fileOf(member).md5); });
-
     for (int r = 0; r < m_context.releases.size(); ++r) {
         VersionRelease& release = m_context.releases[r];
         release.archives.resize(release.files.size());
@@ -38,25 +38,43 @@ bool ArchiveStep::run(QString& error)
             ProducedFile& archive = release.archives[f];
             archive.treePath = folder + archivePathOf(file.path);
             archive.entryName = FileNameOf(file.path);
-            planner.add(file.md5 + QLatin1Char('/') + archive.entryName, &archive, m_members.size(), file.size);
+            m_planner.add(file.md5 + QLatin1Char('/') + archive.entryName, &archive, m_members.size(), file.size);
             m_members.append(qMakePair(r, f));
         }
     }
-    if (!planner.plan(QStringLiteral("Checking archives already published"), error))
-        return false;
+    return m_planner.plan(QStringLiteral("Checking archives already published"), error);
+}
 
-    const QVector<QPair<int, ProducedFile*>> toWrite = planner.toWrite();
-    QVector<ParallelRunner::Job> jobs;
-    QVector<qint64> weights;
-    for (const auto& item : toWrite) {
+bool ArchiveStep::addWriteJobs(QVector<ParallelRunner::Job>& jobs, QVector<qint64>& weights, QString& error)
+{
+    for (const auto& item : m_planner.toWrite()) {
         if (m_context.staging.prepare(item.second->treePath, error).isEmpty())
             return false;
         jobs.append([this, item](QString& jobError) { return write(item.first, *item.second, jobError); });
         weights.append(fileOf(item.first).size);
     }
-    if (!ParallelRunner::run(QStringLiteral("Compressing"), jobs, weights, m_context.progress, error))
-        return false;
-    return planner.link(error);
+    return true;
+}
+
+bool ArchiveStep::finish(QString& error)
+{
+    return m_planner.link(error);
+}
+
+// The table of contents that lists an archive was written after the archive had been read back, so an
+// archive it lists with this content, still of the listed size, is not inflated again. Where the entry's
+// name matters, the archive's directory (a few hundred bytes) is read as well.
+bool ArchiveStep::verifyPublished(int member, const QString& treePath, bool entryName, QString& problem) const
+{
+    const ReleaseFile& file = fileOf(member);
+    if (m_context.tree.listsArchive(treePath, file.md5, file.size)) {
+        ZipEntryInfo info;
+        QString ignored;
+        if (!entryName || (SingleEntryZip::readDirectory(m_context.tree.absolutePath(treePath), info, ignored) &&
+                           info.entryCount == 1 && info.size == file.size && info.entryName == FileNameOf(file.path)))
+            return true;
+    }
+    return verify(member, m_context.tree.absolutePath(treePath), entryName, problem);
 }
 
 bool ArchiveStep::verify(int member, const QString& path, bool entryName, QString& problem) const

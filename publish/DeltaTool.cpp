@@ -1,5 +1,7 @@
 #include "publish/DeltaTool.h"
 
+#include "platform/ConsoleOutput.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,9 +10,13 @@
 
 namespace {
 
-// Files up to the default source window (64 MiB) need no option; larger sources get the window the
-// launcher itself uses on machines with little memory, so every match the encoder finds stays in reach.
-const qint64 DefaultSourceWindow = 64LL * 1024 * 1024;
+// The encoder's source window (-B) is the next power of two at or above the old file's size, so the
+// whole old file is in it, within xdelta3's limits: at least its minimum, at most the window the launcher
+// itself decodes with on machines with little memory, so every match the encoder finds stays in reach.
+// xdelta3 sets up (and clears) its source index for the whole window whatever the file's size: its
+// default window of 64 MiB costs tens of megabytes of memory and most of the time of a small patch,
+// while a window that just holds the file gives the same patch bytes.
+const qint64 MinimumSourceWindow = 512LL * 1024;
 const qint64 LargeSourceWindow = 256LL * 1024 * 1024;
 const int MaxReportedLines = 8;
 
@@ -19,7 +25,7 @@ const int MaxReportedLines = 8;
 QString reasonOf(const QByteArray& output)
 {
     static const QRegularExpression progress(QStringLiteral("^xdelta3: \\d+: in "));
-    QStringList lines = QString::fromLocal8Bit(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = Platform::decodeConsoleOutput(output).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.erase(
         std::remove_if(lines.begin(), lines.end(), [](const QString& line) { return progress.match(line).hasMatch(); }),
         lines.end());
@@ -32,11 +38,12 @@ DeltaTool::DeltaTool(const QString& program) : m_program(program) {}
 
 bool DeltaTool::encode(const QString& oldPath, const QString& newPath, const QString& patchPath, QString& error) const
 {
-    QStringList arguments{"-e", "-f", "-A", "-D", "-S", "none"};
-    if (QFileInfo(oldPath).size() > DefaultSourceWindow)
-        arguments << "-B" << QString::number(LargeSourceWindow);
-    arguments << "-s" << oldPath << newPath << patchPath;
-    return run(arguments, error);
+    const qint64 oldSize = QFileInfo(oldPath).size();
+    qint64 window = MinimumSourceWindow;
+    while (window < oldSize && window < LargeSourceWindow)
+        window *= 2;
+    return run({"-e", "-f", "-A", "-D", "-S", "none", "-B", QString::number(window), "-s", oldPath, newPath, patchPath},
+               error);
 }
 
 bool DeltaTool::decode(const QString& oldPath, const QString& patchPath, const QString& outputPath,

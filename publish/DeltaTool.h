@@ -11,7 +11,7 @@
 // through a decompressor first, so such a patch may not give the new file on a player's machine. That is
 // why patches are checked with decode(), which is the launcher's own command line.
 //
-// Each call blocks its thread until the program ends; calls may run on several pool threads at once.
+// Each call blocks its thread until the program ends; calls may run on several worker threads at once.
 
 #include <QString>
 

@@ -1,13 +1,16 @@
 #include "publish/ParallelRunner.h"
 
-#include <QAtomicInt>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QThreadPool>
+#include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <atomic>
-#include <memory>
+#include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -17,33 +20,40 @@ struct SharedState
 {
     const QVector<ParallelRunner::Job>* jobs = nullptr;
     const QVector<qint64>* weights = nullptr;
+    QVector<int> order;
     std::atomic<int> next{0};
     std::atomic<qint64> done{0};
-    std::atomic<bool> failed{false};
+    // Position in order of the first failed job known so far; jobs after it are not started.
+    std::atomic<int> firstFailure{std::numeric_limits<int>::max()};
     QMutex mutex;
     QWaitCondition finished;
     int runningWorkers = 0;
-    int failedIndex = -1;
     QString error;
 };
 
+void noteFailure(SharedState& state, int position, const QString& error)
+{
+    QMutexLocker lock(&state.mutex);
+    if (position < state.firstFailure.load()) {
+        state.firstFailure = position;
+        state.error = error;
+    }
+}
+
+// Every position before a failed one is run even when it is taken after the failure: the failure that
+// comes first in the order is then always found, whatever the timing.
 void workLoop(SharedState& state)
 {
     for (;;) {
-        const int index = state.next.fetch_add(1);
-        if (index >= state.jobs->size() || state.failed.load())
+        const int position = state.next.fetch_add(1);
+        if (position >= state.order.size() || position > state.firstFailure.load())
             break;
+        const int index = state.order[position];
         QString error;
         const bool ok = (*state.jobs)[index](error);
         state.done += state.weights->value(index);
-        if (!ok) {
-            QMutexLocker lock(&state.mutex);
-            state.failed = true;
-            if (state.failedIndex < 0 || index < state.failedIndex) {
-                state.failedIndex = index;
-                state.error = error;
-            }
-        }
+        if (!ok)
+            noteFailure(state, position, error);
     }
     QMutexLocker lock(&state.mutex);
     --state.runningWorkers;
@@ -52,8 +62,39 @@ void workLoop(SharedState& state)
 
 } // namespace
 
+QVector<int> ParallelRunner::startOrder(const QVector<qint64>& weights, int jobCount)
+{
+    QVector<int> order(jobCount);
+    for (int i = 0; i < jobCount; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&weights](int a, int b) { return weights.value(a) > weights.value(b); });
+    return order;
+}
+
+// Starts up to count threads running workLoop; when none can be started the calling thread does the work.
+std::vector<std::thread> startWorkers(SharedState& state, int count)
+{
+    std::vector<std::thread> threads;
+    state.runningWorkers = count;
+    for (int i = 0; i < count; ++i) {
+        try {
+            threads.emplace_back([&state] { workLoop(state); });
+        } catch (const std::system_error&) {
+            QMutexLocker lock(&state.mutex);
+            state.runningWorkers -= count - i;
+            break;
+        }
+    }
+    if (threads.empty()) {
+        state.runningWorkers = 1;
+        workLoop(state);
+    }
+    return threads;
+}
+
 bool ParallelRunner::run(const QString& phase, const QVector<Job>& jobs, const QVector<qint64>& weights,
-                         const ProgressCallback& progress, QString& error)
+                         const ProgressCallback& progress, QString& error, int workers)
 {
     PublishProgress report;
     report.phase = phase;
@@ -66,32 +107,32 @@ bool ParallelRunner::run(const QString& phase, const QVector<Job>& jobs, const Q
         return true;
     }
 
-    auto state = std::make_shared<SharedState>();
-    state->jobs = &jobs;
-    state->weights = &weights;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int workers = qMax(1, qMin(pool->maxThreadCount(), jobs.size()));
-    state->runningWorkers = workers;
-    for (int i = 0; i < workers; ++i)
-        pool->start([state] { workLoop(*state); });
-
-    QMutexLocker lock(&state->mutex);
-    while (state->runningWorkers > 0) {
-        state->finished.wait(&state->mutex, ProgressIntervalMs);
-        report.done = state->done.load();
-        if (progress && state->runningWorkers > 0) {
+    SharedState state;
+    state.jobs = &jobs;
+    state.weights = &weights;
+    state.order = startOrder(weights, jobs.size());
+    const int count = qBound(1, workers > 0 ? workers : QThread::idealThreadCount(), jobs.size());
+    std::vector<std::thread> threads = startWorkers(state, count);
+    QMutexLocker lock(&state.mutex);
+    while (state.runningWorkers > 0) {
+        state.finished.wait(&state.mutex, ProgressIntervalMs);
+        report.done = state.done.load();
+        if (progress && state.runningWorkers > 0) {
             lock.unlock();
             progress(report);
             lock.relock();
         }
     }
-    report.done = state->done.load();
+    lock.unlock();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    report.done = state.done.load();
     report.finished = true;
-    if (state->failed) {
-        error = state->error;
+    if (state.firstFailure.load() != std::numeric_limits<int>::max()) {
+        error = state.error;
         return false;
     }
-    lock.unlock();
     if (progress)
         progress(report);
     return true;

@@ -12,7 +12,16 @@
 
 const char* const PatchStep::PatchSuffix = ".xdelta";
 
-PatchStep::PatchStep(PublishContext& context) : m_context(context) {}
+PatchStep::PatchStep(PublishContext& context)
+    : m_context(context),
+      m_planner(
+          context,
+          [this](int member, const QString& treePath, bool entryName, QString& problem) {
+              return verifyPublished(member, treePath, entryName, problem);
+          },
+          [this](int member) { return m_context.tree.patchesBetween(oldFileOf(member).md5, newFileOf(member).md5); })
+{
+}
 
 const ReleaseFile& PatchStep::oldFileOf(int member) const
 {
@@ -63,16 +72,10 @@ void PatchStep::planSet(int setIndex)
     }
 }
 
-bool PatchStep::run(QString& error)
+bool PatchStep::plan(QString& error)
 {
     for (int s = 0; s < m_context.patchSets.size(); ++s)
         planSet(s);
-    ReusePlanner planner(
-        m_context,
-        [this](int member, const QString& path, bool entryName, QString& problem) {
-            return verify(member, path, entryName, problem);
-        },
-        [this](int member) { return m_context.tree.patchesBetween(oldFileOf(member).md5, newFileOf(member).md5); });
     for (int s = 0; s < m_context.patchSets.size(); ++s) {
         for (int r = 0; r < m_context.patchSets[s].records.size(); ++r) {
             const int member = m_members.size();
@@ -80,26 +83,47 @@ bool PatchStep::run(QString& error)
             ProducedFile& archive = recordOf(member).archive;
             const QString key =
                 oldFileOf(member).md5 + QLatin1Char('>') + newFileOf(member).md5 + QLatin1Char('/') + archive.entryName;
-            planner.add(key, &archive, member, newFileOf(member).size);
+            m_planner.add(key, &archive, member, newFileOf(member).size);
         }
     }
-    if (!planner.plan(QStringLiteral("Checking patches already published"), error))
-        return false;
+    return m_planner.plan(QStringLiteral("Checking patches already published"), error);
+}
 
-    QVector<ParallelRunner::Job> jobs;
-    QVector<qint64> weights;
-    for (const auto& item : planner.toWrite()) {
+bool PatchStep::addWriteJobs(QVector<ParallelRunner::Job>& jobs, QVector<qint64>& weights, QString& error)
+{
+    for (const auto& item : m_planner.toWrite()) {
         if (m_context.staging.prepare(item.second->treePath, error).isEmpty())
             return false;
         PatchRecord* record = &recordOf(item.first);
         jobs.append([this, item, record](QString& jobError) { return write(item.first, *record, jobError); });
         weights.append(oldFileOf(item.first).size + newFileOf(item.first).size);
     }
-    if (!ParallelRunner::run(QStringLiteral("Making patches"), jobs, weights, m_context.progress, error) ||
-        !planner.link(error))
+    return true;
+}
+
+bool PatchStep::finish(QString& error)
+{
+    if (!m_planner.link(error))
         return false;
     dropPatches();
     return true;
+}
+
+// A patch manifest lists a patch only after it decoded to the new file the way the launcher decodes, so
+// a patch it lists between the same files, still of the listed size, is not decoded again. Where the
+// entry's name matters, the archive's directory is read as well.
+bool PatchStep::verifyPublished(int member, const QString& treePath, bool entryName, QString& problem) const
+{
+    if (m_context.tree.listsPatch(treePath, oldFileOf(member).md5, newFileOf(member).md5)) {
+        ZipEntryInfo info;
+        QString ignored;
+        const QString expectedName =
+            FileNameOf(m_context.patchSets[m_members[member].first].records[m_members[member].second].patchFile);
+        if (!entryName || (SingleEntryZip::readDirectory(m_context.tree.absolutePath(treePath), info, ignored) &&
+                           info.entryCount == 1 && info.entryName == expectedName))
+            return true;
+    }
+    return verify(member, m_context.tree.absolutePath(treePath), entryName, problem);
 }
 
 bool PatchStep::verify(int member, const QString& path, bool entryName, QString& problem) const

@@ -62,8 +62,12 @@ void PublishedTree::readToc(const QString& folderPath, const QString& fileName)
         m_warnings.append(QStringLiteral("%1 could not be read; its archives are not reused").arg(tocPath));
         return;
     }
-    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
-        addSorted(m_archivesByMd5[it->md5], JoinPath(folderPath, it.key()));
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        const QString treePath = JoinPath(folderPath, it.key());
+        addSorted(m_archivesByMd5[it->md5], treePath);
+        addListing(treePath, Listing{it->md5, QString(), static_cast<qint64>(it->fileSize),
+                                     static_cast<qint64>(it->compressedFileSize)});
+    }
 }
 
 void PublishedTree::readPatchManifest(const QString& folderPath)
@@ -74,8 +78,43 @@ void PublishedTree::readPatchManifest(const QString& folderPath)
         m_warnings.append(QStringLiteral("%1 could not be read; its patches are not reused").arg(manifestPath));
         return;
     }
-    for (const PatchManifestLine& line : qAsConst(lines))
-        addSorted(m_patchesByMd5s[patchKey(line.md5, line.newMd5)], JoinPath(folderPath, line.patchFile) + ".zip");
+    for (const PatchManifestLine& line : qAsConst(lines)) {
+        const QString treePath = JoinPath(folderPath, line.patchFile) + ".zip";
+        addSorted(m_patchesByMd5s[patchKey(line.md5, line.newMd5)], treePath);
+        addListing(treePath, Listing{line.md5, line.newMd5, 0, line.patchFileSize});
+    }
+}
+
+void PublishedTree::addListing(const QString& treePath, const Listing& listing)
+{
+    const auto existing = m_listings.constFind(treePath);
+    if (existing == m_listings.constEnd()) {
+        m_listings.insert(treePath, listing);
+        return;
+    }
+    if (existing->md5 != listing.md5 || existing->newMd5 != listing.newMd5 || existing->fileSize != listing.fileSize ||
+        existing->archiveSize != listing.archiveSize)
+        m_listings[treePath].archiveSize = 0;
+}
+
+bool PublishedTree::matchesListing(const QString& treePath, const Listing& expected) const
+{
+    const auto listing = m_listings.constFind(treePath);
+    if (listing == m_listings.constEnd() || listing->archiveSize <= 0 || listing->md5 != expected.md5 ||
+        listing->newMd5 != expected.newMd5 || listing->fileSize != expected.fileSize)
+        return false;
+    const QFileInfo info(absolutePath(treePath));
+    return info.isFile() && info.size() == listing->archiveSize;
+}
+
+bool PublishedTree::listsArchive(const QString& treePath, const QString& md5, qint64 size) const
+{
+    return !md5.isEmpty() && matchesListing(treePath, Listing{md5, QString(), size, 0});
+}
+
+bool PublishedTree::listsPatch(const QString& treePath, const QString& oldMd5, const QString& newMd5) const
+{
+    return !oldMd5.isEmpty() && !newMd5.isEmpty() && matchesListing(treePath, Listing{oldMd5, newMd5, 0, 0});
 }
 
 bool PublishedTree::readManifest(const QString& platform, const QString& product, QString& error)

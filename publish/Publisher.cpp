@@ -6,9 +6,9 @@
 #include "publish/ReleaseDocuments.h"
 #include "publish/ReleaseFolderScan.h"
 #include "publish/ReleasePathRules.h"
+#include "publish/SourceHasher.h"
 #include "update/UpdateTarget.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,36 +18,6 @@
 #include <limits>
 
 namespace {
-
-const qint64 HashBlockSize = 1024 * 1024;
-
-bool hashFile(ReleaseFile& file, QString& error)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (file.isGenerated()) {
-        hash.addData(file.content);
-        file.md5 = QString::fromLatin1(hash.result().toHex());
-        return true;
-    }
-    QFile input(file.sourcePath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1 cannot be read: %2").arg(file.sourcePath, input.errorString());
-        return false;
-    }
-    QByteArray block(static_cast<int>(HashBlockSize), Qt::Uninitialized);
-    qint64 size = 0;
-    for (qint64 read = 0; (read = input.read(block.data(), HashBlockSize)) != 0;) {
-        if (read < 0) {
-            error = QStringLiteral("%1 cannot be read: %2").arg(file.sourcePath, input.errorString());
-            return false;
-        }
-        hash.addData(block.constData(), static_cast<int>(read));
-        size += read;
-    }
-    file.size = size;
-    file.md5 = QString::fromLatin1(hash.result().toHex());
-    return true;
-}
 
 bool isNewer(const Version& a, const Version& b)
 {
@@ -215,15 +185,20 @@ bool Publisher::checkHistory(const PublishedTree& tree, QString& error) const
 
 bool Publisher::hashFiles(PublishContext& context, QString& error) const
 {
+    return SourceHasher::hash(context.releases, m_progress, error);
+}
+
+// Archives and patches are made by one queue, largest first, so both cores stay busy until the end.
+bool Publisher::makeArchivesAndPatches(PublishContext& context, QString& error) const
+{
+    ArchiveStep archives(context);
+    PatchStep patches(context);
     QVector<ParallelRunner::Job> jobs;
     QVector<qint64> weights;
-    for (VersionRelease& release : context.releases) {
-        for (ReleaseFile& file : release.files) {
-            jobs.append([&file](QString& jobError) { return hashFile(file, jobError); });
-            weights.append(file.size);
-        }
-    }
-    return ParallelRunner::run(QStringLiteral("Reading game files"), jobs, weights, m_progress, error);
+    return archives.plan(error) && patches.plan(error) && archives.addWriteJobs(jobs, weights, error) &&
+           patches.addWriteJobs(jobs, weights, error) &&
+           ParallelRunner::run(QStringLiteral("Compressing and making patches"), jobs, weights, m_progress, error) &&
+           archives.finish(error) && patches.finish(error);
 }
 
 void Publisher::planPatchSets(PublishContext& context) const
@@ -260,13 +235,10 @@ bool Publisher::publish(PublishSummary& summary, QString& error)
     PublishContext context(m_request, tree, staging, m_progress);
     context.releases = releases;
     planPatchSets(context);
-    if (!hashFiles(context, error))
+    if (!hashFiles(context, error) || !makeArchivesAndPatches(context, error))
         return false;
-    ArchiveStep archives(context);
-    PatchStep patches(context);
     ReleaseDocuments documents(context);
-    if (!archives.run(error) || !patches.run(error) || !documents.write(error) || !documents.check(error) ||
-        !staging.commit(error))
+    if (!documents.write(error) || !documents.check(error) || !staging.commit(error))
         return false;
     summarize(context, summary);
     summary.patchSetsKept = documents.keptPatchSets();

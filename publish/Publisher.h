@@ -12,8 +12,9 @@
 // already (ReleaseDocuments). A failure at any point leaves the tree as it was. Files already published are never
 // rewritten: when a run would need other content under an existing name it fails with an error naming the file.
 //
-// publish() blocks; the heavy work runs on the global thread pool, progress is reported on the calling
-// thread. Output is byte-for-byte the same for the same input.
+// publish() blocks; the heavy work runs on worker threads of ParallelRunner, one per core: the source files
+// are read (SourceHasher), then archives are compressed and patches made by one queue, largest first.
+// Progress is reported on the calling thread. Output is byte-for-byte the same for the same input.
 
 #include "publish/PublishContext.h"
 #include "publish/PublishRequest.h"
@@ -40,6 +41,7 @@ private:
     bool readReleases(QVector<VersionRelease>& releases, QString& error) const;
     bool checkHistory(const PublishedTree& tree, QString& error) const;
     bool hashFiles(PublishContext& context, QString& error) const;
+    bool makeArchivesAndPatches(PublishContext& context, QString& error) const;
     void planPatchSets(PublishContext& context) const;
     void noteWarnings(const PublishContext& context, PublishSummary& summary) const;
     void summarize(const PublishContext& context, PublishSummary& summary) const;

@@ -57,7 +57,7 @@ bool ReusePlanner::checkGroup(Group& group, QString& error) const
         if (!m_context.tree.exists(member.file->treePath))
             continue;
         QString problem;
-        if (!m_verify(member.id, m_context.tree.absolutePath(member.file->treePath), false, problem)) {
+        if (!m_verify(member.id, member.file->treePath, false, problem)) {
             error = QStringLiteral("%1 is already published with other content (%2); a published file is never "
                                    "replaced, publish under a new version instead")
                         .arg(member.file->treePath, problem);
@@ -73,8 +73,7 @@ bool ReusePlanner::checkGroup(Group& group, QString& error) const
     const QString archiveName = first.file->entryName + QStringLiteral(".zip");
     for (const QString& candidate : m_candidates(first.id)) {
         QString problem;
-        if (FileNameOf(candidate) == archiveName &&
-            m_verify(first.id, m_context.tree.absolutePath(candidate), true, problem)) {
+        if (FileNameOf(candidate) == archiveName && m_verify(first.id, candidate, true, problem)) {
             group.origin = candidate;
             break;
         }

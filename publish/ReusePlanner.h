@@ -5,9 +5,9 @@
 // which must be written. Files with the same key (same content, same entry name) form a group; a group
 // needs its content made at most once.
 //
-// Nothing is taken on trust: a file already in the tree under the planned name must pass the content
-// check, or the run fails (a published name never gets other content); a candidate found by content must
-// pass it too before anything is linked from it.
+// A file already in the tree under the planned name must pass the content check, or the run fails (a
+// published name never gets other content); a candidate found by content must pass it too before anything
+// is linked from it. The check is the caller's: it may take a file as the tree's documents list it.
 
 #include "publish/ParallelRunner.h"
 #include "publish/PublishContext.h"
@@ -20,9 +20,9 @@
 class ReusePlanner
 {
 public:
-    // Checks the content of the file at absolutePath against what member should hold; with entryName
-    // the single entry must also carry the planned entry name. Runs on pool threads.
-    using Verify = std::function<bool(int member, const QString& absolutePath, bool entryName, QString& problem)>;
+    // Checks the content of the tree's file at treePath against what member should hold; with entryName
+    // the single entry must also carry the planned entry name. Runs on worker threads.
+    using Verify = std::function<bool(int member, const QString& treePath, bool entryName, QString& problem)>;
     // Tree paths that may hold member's content (from the tree's tables of contents or patch manifests).
     using Candidates = std::function<QStringList(int member)>;
 

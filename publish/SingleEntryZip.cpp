@@ -89,6 +89,24 @@ bool readOnlyEntry(zip_t* archive, const QString& zipPath, const std::function<b
     return ok;
 }
 
+// Fills the entry count and, for a one-entry archive, the entry's name and size (-1 when the directory
+// does not give it) from the directory.
+bool describeOnlyEntry(zip_t* archive, const QString& zipPath, ZipEntryInfo& info, QString& error)
+{
+    info = ZipEntryInfo();
+    info.entryCount = zip_get_num_entries(archive, 0);
+    if (info.entryCount != 1)
+        return true;
+    zip_stat_t stat;
+    if (zip_stat_index(archive, 0, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+        error = archiveError(zipPath, archive);
+        return false;
+    }
+    info.entryName = QString::fromUtf8(stat.name);
+    info.size = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : -1;
+    return true;
+}
+
 zip_source_t* makeSource(zip_t* archive, const QString& sourcePath, const QByteArray& content)
 {
     if (sourcePath.isEmpty())
@@ -135,21 +153,21 @@ bool SingleEntryZip::write(const QString& zipPath, const QString& entryName, con
     return true;
 }
 
+bool SingleEntryZip::readDirectory(const QString& zipPath, ZipEntryInfo& info, QString& error)
+{
+    info = ZipEntryInfo();
+    const ArchivePtr archive = openForReading(zipPath, error);
+    return archive && describeOnlyEntry(archive.get(), zipPath, info, error);
+}
+
 bool SingleEntryZip::inspect(const QString& zipPath, ZipEntryInfo& info, QString& error)
 {
     info = ZipEntryInfo();
     const ArchivePtr archive = openForReading(zipPath, error);
-    if (!archive)
+    if (!archive || !describeOnlyEntry(archive.get(), zipPath, info, error))
         return false;
-    info.entryCount = zip_get_num_entries(archive.get(), 0);
     if (info.entryCount != 1)
         return true;
-    zip_stat_t stat;
-    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0) {
-        error = archiveError(zipPath, archive.get());
-        return false;
-    }
-    info.entryName = QString::fromUtf8(stat.name);
     QCryptographicHash hash(QCryptographicHash::Md5);
     qint64 size = 0;
     const auto addToHash = [&hash, &size](const char* data, qint64 length) {

@@ -8,7 +8,7 @@
 // not depend on the time zone), its attributes (a Unix file, mode 0644) and the compression level are
 // fixed, so the same content and entry name always give the same bytes.
 //
-// All functions are reentrant and may run on several pool threads at once.
+// All functions are reentrant and may run on several worker threads at once.
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +36,11 @@ public:
     // Opens the archive and, when it has exactly one entry, inflates it to learn its name, size and MD5.
     // False when the archive cannot be read or the entry does not inflate (a CRC error included).
     static bool inspect(const QString& zipPath, ZipEntryInfo& info, QString& error);
+
+    // Reads only the archive's directory: the entry count and, when it is 1, the entry's name and size
+    // (-1 when the directory lacks it; md5 stays empty). Inflates nothing, so it costs the same for any
+    // archive size.
+    static bool readDirectory(const QString& zipPath, ZipEntryInfo& info, QString& error);
 
     // Inflates the only entry of the archive into targetPath (replacing it).
     static bool extract(const QString& zipPath, const QString& targetPath, QString& error);

@@ -6,7 +6,10 @@
 #include "util/FileHelpers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 
 namespace {
 
@@ -23,6 +26,42 @@ LauncherPreferences::LauncherPreferences(QSettings& settings)
     : m_settings(settings), m_now([] { return QDateTime::currentDateTime(); }),
       m_launcherCode(QLatin1String(LanguageTable::DefaultLauncherCode))
 {
+    // A file an earlier launcher left readable by others loses those rights now.
+    protectStoreFile(false);
+}
+
+void LauncherPreferences::protectStoreFile(bool createMissing)
+{
+    // On Windows the native store is the registry, whose user key only its owner reads.
+    if (m_settings.format() == QSettings::NativeFormat && QSysInfo::kernelType() == QLatin1String("winnt"))
+        return;
+    const QString path = m_settings.fileName();
+    if (path.isEmpty())
+        return;
+    // Created empty first, so the store writes into a file that is already private: rewriting the file
+    // keeps the permissions it finds.
+    if (!QFileInfo::exists(path)) {
+        if (!createMissing)
+            return;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            LOG_WARN() << "Could not create the preferences file " << path;
+            return;
+        }
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((QFile::permissions(path) & others) != 0 &&
+        !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        LOG_WARN() << "Could not make the preferences file private: " << path;
+    }
+}
+
+void LauncherPreferences::syncStore()
+{
+    m_settings.sync();
+    protectStoreFile(false);
 }
 
 QString LauncherPreferences::serverKey() const
@@ -111,7 +150,7 @@ bool LauncherPreferences::SyncLanguageSettings(GameConfigStore& store, bool useP
         store.SetLanguage(gameCode);
     LOG_INFO() << "Language" << language << "from the" << (launcherWins ? "launcher" : "game") << "->" << gameCode
                << m_launcherCode;
-    m_settings.sync();
+    syncStore();
 
     if (!m_localTemp)
         m_localTemp = storedLocalTempFolder();
@@ -138,7 +177,7 @@ void LauncherPreferences::SaveLauncherSettings(const QString& serverKey)
     m_settings.setValue(key(DevModeKey), m_devMode);
     m_settings.setValue(key(ServerKey), serverKey);
     m_settings.setValue(key(LocalTempFolderKey), m_localTemp);
-    m_settings.sync();
+    syncStore();
 }
 
 bool LauncherPreferences::CleanTempOnClose(bool cleanTemp, const QString& tempFolder)
@@ -159,7 +198,7 @@ void LauncherPreferences::SaveScreenMiddlePos(const QRect& screen)
 {
     m_settings.setValue(key(XPosKey), screen.x() + screen.width() / 2);
     m_settings.setValue(key(YPosKey), screen.y() + screen.height() / 2);
-    m_settings.sync();
+    syncStore();
 }
 
 void LauncherPreferences::SaveDialogSettings(GameConfigStore& store, int languageIndex, bool cleanTempOnClose,
@@ -180,22 +219,25 @@ void LauncherPreferences::SaveDialogSettings(GameConfigStore& store, int languag
     // Later than the modification time of the config.json just written, so the next start keeps this
     // language unless the game writes its configuration afterwards.
     m_settings.setValue(key(WriteTimeKey), m_now().addSecs(WriteTimeLeadSeconds).toString(Qt::ISODate));
-    m_settings.sync();
+    syncStore();
 }
 
 void LauncherPreferences::StoreServerPassword(const QString& environmentKey, const QString& password)
 {
+    // The file exists and is private before the password goes into it.
+    protectStoreFile(true);
     m_settings.setValue(environmentKey + key(ServerPasswordSuffix), password);
+    syncStore();
 }
 
 void LauncherPreferences::StoreSteamFlag()
 {
     m_settings.setValue(key(SteamKey), m_steam);
-    m_settings.sync();
+    syncStore();
 }
 
 void LauncherPreferences::RemoveSteamFlag()
 {
     m_settings.remove(key(SteamKey));
-    m_settings.sync();
+    syncStore();
 }

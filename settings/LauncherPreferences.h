@@ -18,6 +18,9 @@
 //   <environment>_serverpassword text, "": password of a protected update site
 //   JustInstalled_<environment>  integer, absent: 1 right after the installer ran
 //
+// The store may hold the update sites' passwords: where it is a file, it is made readable by its owner
+// only (mode 0600) before a password is written to it, and again whenever the store is opened or synced.
+//
 // The switches (developer mode, Steam, local temporary folder, launcher language code, start monitor)
 // are the window's state; SyncLanguageSettings() updates them from the stores and the window reads
 // them back. Lives on the main thread with the QSettings it is given, which must outlive it.
@@ -110,6 +113,7 @@ public:
     // though config.json was written a moment ago), then syncs.
     void SaveDialogSettings(GameConfigStore& store, int languageIndex, bool cleanTempOnClose, int graphicsApi,
                             bool alternativeRouting);
+    // Stores and syncs at once: the password is on disk only in the private file.
     void StoreServerPassword(const QString& environmentKey, const QString& password);
     // Before the launcher's installer runs: "steam" = the Steam flag, synced.
     void StoreSteamFlag();
@@ -117,6 +121,10 @@ public:
     void RemoveSteamFlag();
 
 private:
+    // Takes every right but the owner's from the store's file, creating it empty first when createMissing;
+    // nothing where the store is no file (the Windows registry).
+    void protectStoreFile(bool createMissing);
+    void syncStore();
     // Stores the game code of language (or of the current launcher code when language is none) in
     // "language" and answers it; empty when neither is in the table.
     QString adoptLanguage(const QString& language);

@@ -1,21 +1,21 @@
 #include "ui/ClickableLabel.h"
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : ElidingLabel(parent) {}
 
 void ClickableLabel::enterEvent(QEvent* event)
 {
     emit hovered();
-    QLabel::enterEvent(event);
+    ElidingLabel::enterEvent(event);
 }
 
 void ClickableLabel::leaveEvent(QEvent* event)
 {
     emit released();
-    QLabel::leaveEvent(event);
+    ElidingLabel::leaveEvent(event);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    ElidingLabel::mouseReleaseEvent(event);
 }

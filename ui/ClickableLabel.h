@@ -1,11 +1,11 @@
 #pragma once
 
 // Label that reports the pointer entering and leaving it and every mouse release on it (the window's
-// logos and status line). Main thread only.
+// logos and status line). A text that does not fit is elided (ElidingLabel). Main thread only.
 
-#include <QLabel>
+#include "ui/ElidingLabel.h"
 
-class ClickableLabel : public QLabel
+class ClickableLabel : public ElidingLabel
 {
     Q_OBJECT
 public:

@@ -2,10 +2,10 @@
 
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
-#include "platform/ProcessCheck.h"
 #include "settings/GameConfigStore.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
+#include "ui/ElidingLabel.h"
 #include "ui/FontRegistry.h"
 #include "ui/MainDialogStyle.h"
 #include "ui/MainDialogUi.h"
@@ -16,6 +16,7 @@
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -34,6 +35,12 @@
 #include <QTranslator>
 
 namespace {
+
+// Room left and right of a left-bar label, and of the action button's text inside its border.
+constexpr int LeftBarTextMargin = 4;
+constexpr int ActionButtonTextMargin = 14;
+constexpr int ActionButtonLargestPoints = 22;
+constexpr int ActionButtonSmallestPoints = 14;
 
 const char* const kWebsiteBase = "https://www.vardenonline.com/";
 const char* const kForumUrl = "https://forum.vardenonline.com/";
@@ -105,7 +112,6 @@ MainDialog::MainDialog(QSettings& preferences, bool steam, const QString& gameSe
     CreateServerStatusChecks();
     SelectServer(m_preferences->serverKey());
     ChangeLanguage(m_languageCode);
-    CheckAlreadyRunning();
     applyLogos(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     setButtonMode(ButtonMode::Cancel);
 
@@ -134,7 +140,7 @@ void MainDialog::buildWindow()
     applyStyleSheets();
     applyFonts();
 
-    const QList<QLabel*> shadowed = {m_ui->versionTitle, m_ui->labelMainLabel, m_ui->progressText, m_ui->webError,
+    const QList<QLabel*> shadowed = {m_ui->versionTitle,   m_ui->labelMainLabel, m_ui->progressText,  m_ui->webError,
                                      m_ui->statusTexts[0], m_ui->statusTexts[1], m_ui->statusTexts[2]};
     for (QLabel* label : shadowed) {
         auto* shadow = new QGraphicsDropShadowEffect(label);
@@ -144,7 +150,7 @@ void MainDialog::buildWindow()
         label->setGraphicsEffect(shadow);
     }
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_3);
-    m_ui->labelMainLabel->clear();
+    m_ui->labelMainLabel->setFullText(QString());
 }
 
 void MainDialog::applyStyleSheets()
@@ -161,6 +167,9 @@ void MainDialog::applyStyleSheets()
     m_ui->minimizeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->closeButton->setStyleSheet(MainDialogStyle::windowButton());
     m_ui->comboBoxServer->setStyleSheet(MainDialogStyle::serverSelector());
+    // The list was made with the selector, before any of this: it needs its own sheet.
+    m_ui->comboBoxServer->view()->window()->setStyleSheet(MainDialogStyle::serverSelectorList());
+    m_ui->comboBoxServer->view()->setStyleSheet(MainDialogStyle::serverSelectorList());
     m_ui->playButton->setStyleSheet(MainDialogStyle::actionButton());
     m_ui->stackedWidget->setStyleSheet(MainDialogStyle::progressArea());
     m_ui->minimizeButton->setIcon(QIcon(QStringLiteral(":/icon_minimize.png")));
@@ -180,7 +189,6 @@ void MainDialog::applyFonts()
     m_ui->progressText->setFont(text9);
     m_ui->versionTitle->setFont(QFont(QStringLiteral("Varden Headline"), 11));
     m_ui->comboBoxServer->setFont(text9);
-    m_ui->playButton->setFont(QFont(QStringLiteral("Varden Headline"), 18));
     for (QLabel* label : m_ui->statusTexts)
         label->setFont(text9);
     m_ui->webError->setFont(QFont(QStringLiteral("Varden Headline"), 13));
@@ -188,9 +196,10 @@ void MainDialog::applyFonts()
 
 void MainDialog::wireButtons()
 {
-    const QList<QWidget*> faded = {m_ui->shopButton,    m_ui->accountButton, m_ui->forumButton,  m_ui->wikiButton,
-                                   m_ui->newsButton,    m_ui->supportButton, m_ui->settingsButton, m_ui->logo_brightfen,
-                                   m_ui->logo_quillmark, m_ui->minimizeButton, m_ui->closeButton};
+    const QList<QWidget*> faded = {m_ui->shopButton,     m_ui->accountButton,  m_ui->forumButton,
+                                   m_ui->wikiButton,     m_ui->newsButton,     m_ui->supportButton,
+                                   m_ui->settingsButton, m_ui->logo_brightfen, m_ui->logo_quillmark,
+                                   m_ui->minimizeButton, m_ui->closeButton};
     for (QWidget* widget : faded) {
         auto* opacity = new QGraphicsOpacityEffect(widget);
         opacity->setOpacity(0.6);
@@ -273,7 +282,7 @@ void MainDialog::applyTexts()
 {
     auto tr = [](const char* key) { return QCoreApplication::translate("MainDialog", key); };
     setWindowTitle(QString());
-    m_ui->webError->setText(tr("@LAUNCHER_MAINDIALOG_NO_INTERNET_CONNECTION"));
+    m_ui->webError->setFullText(tr("@LAUNCHER_MAINDIALOG_NO_INTERNET_CONNECTION"));
     m_ui->timeLabel->setToolTip(tr("@LAUNCHER_MAINDIALOG_SERVER_TIME"));
     m_ui->utcLabel->setToolTip(tr("@LAUNCHER_MAINDIALOG_SERVER_TIME"));
     m_ui->utcLabel->setText(QStringLiteral("UTC"));
@@ -284,26 +293,58 @@ void MainDialog::applyTexts()
     m_ui->newsButton->setText(tr("@LAUNCHER_MAINDIALOG_NEWS"));
     m_ui->supportButton->setText(tr("@LAUNCHER_MAINDIALOG_SUPPORT"));
     m_ui->settingsButton->setText(tr("@LAUNCHER_MAINDIALOG_SETTINGS"));
-    for (QLabel* label : m_ui->statusTexts)
-        label->setText(tr("@LAUNCHER_MAINDIALOG_CHECKING_SERVER_STATUS"));
-    m_ui->playButton->setText(QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()));
+    for (ElidingLabel* label : m_ui->statusTexts)
+        label->setFullText(tr("@LAUNCHER_MAINDIALOG_CHECKING_SERVER_STATUS"));
+    applyActionButtonText();
     refreshWindowTitle(m_manifestTime);
     applyButtonFonts();
     if (m_settingsDialog)
         m_settingsDialog->retranslateUi();
 }
 
+// The left bar is as wide as its longest label needs in the 9-point font, within its limits, so every
+// label stays legible; a label longer than the widest bar is elided and shows itself as a tooltip.
 void MainDialog::applyButtonFonts()
 {
-    const QFont normal(QStringLiteral("Varden Text"), 9);
-    const QFont small(QStringLiteral("Varden Text"), 6);
-    const QFontMetrics metrics(normal);
-    for (VardenButton* button : {m_ui->shopButton, m_ui->accountButton, m_ui->newsButton, m_ui->supportButton,
-                                 m_ui->settingsButton, m_ui->forumButton, m_ui->wikiButton}) {
-        button->resize(button->sizeHint());
-        const bool fits = m_ui->LeftBar->width() >= metrics.horizontalAdvance(button->text() + QLatin1Char(' '));
-        button->setFont(fits ? normal : small);
+    const QFont font(QStringLiteral("Varden Text"), 9);
+    const QFontMetrics metrics(font);
+    const QList<VardenButton*> buttons = {m_ui->shopButton, m_ui->accountButton, m_ui->forumButton,   m_ui->wikiButton,
+                                          m_ui->newsButton, m_ui->supportButton, m_ui->settingsButton};
+    int widest = 0;
+    for (const VardenButton* button : buttons) {
+        if (!button->isHidden())
+            widest = qMax(widest, metrics.horizontalAdvance(button->text()));
     }
+    const int width =
+        qBound(MainDialogUi::LeftBarMinWidth, widest + 2 * LeftBarTextMargin, MainDialogUi::LeftBarMaxWidth);
+    m_ui->LeftBar->setFixedWidth(width);
+    for (VardenButton* button : buttons) {
+        const QString text = button->text();
+        // Measured widths and elision round apart by a pixel: a label as wide as the widest is no longer.
+        const QString shown = metrics.horizontalAdvance(text) <= width - 2 * LeftBarTextMargin
+                                  ? text
+                                  : metrics.elidedText(text, Qt::ElideRight, width - 2 * LeftBarTextMargin);
+        button->setFont(font);
+        button->setText(shown);
+        button->setToolTip(shown == text ? QString() : text);
+    }
+}
+
+// The action button's text in the largest of its fonts that holds it, elided only below the smallest.
+void MainDialog::applyActionButtonText()
+{
+    const QString text = QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData());
+    const int room = m_ui->playButton->maximumWidth() - 2 * ActionButtonTextMargin;
+    QFont font(QStringLiteral("Varden Headline"));
+    for (int size = ActionButtonLargestPoints; size >= ActionButtonSmallestPoints; size -= 2) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+    m_ui->playButton->setFont(font);
+    m_ui->playButton->setText(shown);
+    m_ui->playButton->setToolTip(shown == text ? QString() : text);
 }
 
 void MainDialog::applyLogos(qreal pixelRatio)
@@ -314,9 +355,9 @@ void MainDialog::applyLogos(qreal pixelRatio)
     LOG_INFO() << "PixelRatio: " << pixelRatio;
     const bool sharp = pixelRatio > 1;
     m_ui->logo_quillmark->setPixmap(QPixmap(sharp ? QStringLiteral(":/QUILLMARK_LOGO_WHITE_2x.png")
-                                                   : QStringLiteral(":/QUILLMARK_LOGO_WHITE.png")));
+                                                  : QStringLiteral(":/QUILLMARK_LOGO_WHITE.png")));
     m_ui->logo_brightfen->setPixmap(QPixmap(sharp ? QStringLiteral(":/Brightfen_Logotype_White_RGB_2x.png")
-                                                   : QStringLiteral(":/Brightfen_Logotype_White_RGB.png")));
+                                                  : QStringLiteral(":/Brightfen_Logotype_White_RGB.png")));
     m_ui->logo_quillmark->setScaledContents(true);
     m_ui->logo_brightfen->setScaledContents(true);
 }
@@ -363,15 +404,42 @@ void MainDialog::onMinimizeButton()
     showMinimized();
 }
 
-void MainDialog::onMenuItemShop() { openWebsiteLink(QStringLiteral("/shop")); }
-void MainDialog::onMenuItemWebsite() { openWebsiteLink(QStringLiteral("/news")); }
-void MainDialog::onAccountButton() { openWebsiteLink(QStringLiteral("/profile")); }
-void MainDialog::onSupportButton() { openWebsiteLink(QStringLiteral("/profile/support")); }
-void MainDialog::onOpenDownloadWebsite() { openWebsiteLink(QStringLiteral("/download")); }
-void MainDialog::onMenuItemForum() { openUrl(QUrl(QLatin1String(kForumUrl))); }
-void MainDialog::onMenuItemWiki() { openUrl(QUrl(QLatin1String(kWikiUrl))); }
-void MainDialog::onlogo_brightfen() { openUrl(QUrl(QLatin1String(kParentCompanyUrl))); }
-void MainDialog::onlogo_quillmark() { openUrl(QUrl(QLatin1String(kWebsiteBase) + QStringLiteral("home/"))); }
+void MainDialog::onMenuItemShop()
+{
+    openWebsiteLink(QStringLiteral("/shop"));
+}
+void MainDialog::onMenuItemWebsite()
+{
+    openWebsiteLink(QStringLiteral("/news"));
+}
+void MainDialog::onAccountButton()
+{
+    openWebsiteLink(QStringLiteral("/profile"));
+}
+void MainDialog::onSupportButton()
+{
+    openWebsiteLink(QStringLiteral("/profile/support"));
+}
+void MainDialog::onOpenDownloadWebsite()
+{
+    openWebsiteLink(QStringLiteral("/download"));
+}
+void MainDialog::onMenuItemForum()
+{
+    openUrl(QUrl(QLatin1String(kForumUrl)));
+}
+void MainDialog::onMenuItemWiki()
+{
+    openUrl(QUrl(QLatin1String(kWikiUrl)));
+}
+void MainDialog::onlogo_brightfen()
+{
+    openUrl(QUrl(QLatin1String(kParentCompanyUrl)));
+}
+void MainDialog::onlogo_quillmark()
+{
+    openUrl(QUrl(QLatin1String(kWebsiteBase) + QStringLiteral("home/")));
+}
 
 void MainDialog::onMenuItemOpenGameFolder()
 {
@@ -388,7 +456,8 @@ void MainDialog::onMenuItemGameLogsFolder()
 
 void MainDialog::onMenuItemLauncherLogsFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
 }
 
 void MainDialog::onSettingsButton()
@@ -400,8 +469,8 @@ void MainDialog::onSettingsButton()
     if (m_reloadTimer)
         m_reloadTimer->stop();
     const QPoint centre = geometry().topLeft() + QPoint(width() / 2, height() / 2);
-    m_settingsDialog->move(centre - QPoint(qRound(m_settingsDialog->width() / 2.0),
-                                           qRound(m_settingsDialog->height() / 2.0)));
+    m_settingsDialog->move(centre -
+                           QPoint(qRound(m_settingsDialog->width() / 2.0), qRound(m_settingsDialog->height() / 2.0)));
     m_settingsDialog->SetStores(&m_preferenceStore, m_gameConfig);
     m_settingsDialog->open();
     m_settingsDialog->raise();

@@ -40,7 +40,14 @@ class MainDialog : public QDialog, public UpdateView
 {
     Q_OBJECT
 public:
-    enum class ButtonMode { Cancel, Disabled, Play, Retry, Update };
+    enum class ButtonMode
+    {
+        Cancel,
+        Disabled,
+        Play,
+        Retry,
+        Update
+    };
 
     MainDialog(QSettings& preferences, bool steam, const QString& gameServer, bool localTemp, bool noUpdate,
                QWidget* parent = nullptr);
@@ -48,8 +55,8 @@ public:
 
     void setSplashScreen(QSplashScreen* splash) { m_splash = splash; }
 
-    // Process-wide pieces that belong to the window.
-    void CheckAlreadyRunning();
+    // Process-wide pieces that belong to the window. The single-instance guard runs before the window
+    // exists (app/SingleInstance.h).
     [[noreturn]] void QuitLauncher(int exitCode, bool cleanTemp);
     void SelectServer(const QString& key);
     void ChangeLanguage(const QString& languageCode);
@@ -144,7 +151,7 @@ private slots:
     void onButtonReleased();
     void onWebpageLoaded(bool success);
     void onLinkHovered(const QString& link);
-    void onLinkClicked();
+    void onLinkClicked(const QUrl& url);
     void onAuthenticationRequired(const QUrl& requestUrl, QAuthenticator* auth);
     void onReloadWebsite();
     void onClockTimeout();
@@ -169,6 +176,7 @@ private:
     void applyFonts();
     void applyTexts();
     void applyButtonFonts();
+    void applyActionButtonText();
     void applyLogos(qreal pixelRatio);
     void setupWebPage();
     void fillServerSelector();

@@ -5,6 +5,7 @@
 
 #include "log/Logger.h"
 #include "net/StatusServerCheck.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/StatusRowLabels.h"
 #include "update/ServerSelection.h"

@@ -6,11 +6,10 @@
 #include "log/Logger.h"
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
-#include "platform/ExecutableNames.h"
-#include "platform/ProcessCheck.h"
 #include "settings/LauncherPreferences.h"
 #include "ui/ClickableLabel.h"
 #include "ui/MainDialogStyle.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
@@ -46,26 +45,26 @@ QString MainDialog::translate(const UpdateText& text) const
 void MainDialog::showStatusPage(const UpdateText& text)
 {
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_3);
-    m_ui->labelMainLabel->setText(translate(text));
+    m_ui->labelMainLabel->setFullText(translate(text));
 }
 
 void MainDialog::showStatusPageWithDownloadLink(const UpdateText& text)
 {
     showStatusPage(text);
-    m_ui->labelMainLabel->setText(QStringLiteral("<a href=\"download\" style=\"color:rgb(251,216,159)\">%1</a>")
-                                      .arg(translate(text).toHtmlEscaped()));
+    m_ui->labelMainLabel->setFullText(QStringLiteral("<a href=\"download\" style=\"color:rgb(251,216,159)\">%1</a>")
+                                          .arg(translate(text).toHtmlEscaped()));
     m_ui->labelMainLabel->disconnect(this);
     connect(m_ui->labelMainLabel, &ClickableLabel::clicked, this, &MainDialog::onOpenDownloadWebsite);
 }
 
 void MainDialog::setStatusText(const UpdateText& text)
 {
-    m_ui->labelMainLabel->setText(translate(text));
+    m_ui->labelMainLabel->setFullText(translate(text));
 }
 
 void MainDialog::clearStatusToolTip()
 {
-    m_ui->labelMainLabel->setToolTip(QString());
+    m_ui->labelMainLabel->setToolTipHint(QString());
 }
 
 void MainDialog::setButtonMode(ButtonMode mode)
@@ -100,7 +99,7 @@ void MainDialog::setButtonMode(ButtonMode mode)
         m_ui->comboBoxServer->setEnabled(true);
         break;
     }
-    m_ui->playButton->setText(QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()));
+    applyActionButtonText();
     static const char* const names[] = {"Cancel", "Disabled", "Play", "Retry", "Update"};
     LOG_INFO() << "Action button mode: " << names[int(mode)];
     update();
@@ -157,11 +156,13 @@ void MainDialog::showProgress(const UpdateProgress& progress)
     m_ui->progressBar->setMaximum(progress.total > 0 ? int(progress.total / 1024) : 0);
     m_ui->progressBar->setValue(progress.total > 0 ? int(progress.done / 1024) : 0);
     QStringList parts;
-    for (const UpdateText* text : {&progress.title, &progress.text, &progress.remaining}) {
+    for (const UpdateText* text : {&progress.title, &progress.text}) {
         if (!text->isEmpty())
             parts << translate(*text);
     }
-    m_ui->progressText->setText(parts.join(QStringLiteral("  ")));
+    // The remaining time stays whole at the end; the rest gives way when the line is short.
+    m_ui->progressText->setFullText(parts.join(QStringLiteral("  ")),
+                                    progress.remaining.isEmpty() ? QString() : translate(progress.remaining));
 }
 
 void MainDialog::ShowInfoMessage(const QString& title, const QString& text)
@@ -233,9 +234,9 @@ void MainDialog::requestQuit(int exitCode, bool cleanTemp)
 void MainDialog::refreshWindowTitle(const QDateTime& manifestTime)
 {
     m_manifestTime = manifestTime;
-    m_ui->versionTitle->setText(VersionTitleText(m_selection->launcher().installedVersion,
-                                                 m_selection->launcher().availableVersion,
-                                                 m_selection->game().installedVersion, manifestTime));
+    m_ui->versionTitle->setFullText(VersionTitleText(m_selection->launcher().installedVersion,
+                                                     m_selection->launcher().availableVersion,
+                                                     m_selection->game().installedVersion, manifestTime));
 }
 
 void MainDialog::refreshVersionDependents(const QDateTime& manifestTime)
@@ -270,32 +271,35 @@ void MainDialog::onCDNInfoFinished(QString sText)
         m_reloadTimer->start(60000);
     if (sText.isEmpty())
         return;
-    QString status = m_ui->labelMainLabel->text();
+    QString status = m_ui->labelMainLabel->fullText();
     if (status.contains(QLatin1String("CDN Info:")))
         return;
     status += QStringLiteral("CDN Info:");
     m_cdnText = FormatCdnInfo(sText);
     status += m_cdnText;
-    m_ui->labelMainLabel->setText(status);
-    m_ui->labelMainLabel->setToolTip(QStringLiteral("Click to copy text to clipboard."));
+    m_ui->labelMainLabel->setFullText(status);
+    m_ui->labelMainLabel->setToolTipHint(QStringLiteral("Click to copy text to clipboard."));
     m_ui->labelMainLabel->disconnect(this);
     connect(m_ui->labelMainLabel, &ClickableLabel::clicked, this, &MainDialog::onMainTextLabelClicked);
 }
 
 void MainDialog::onMainTextLabelClicked()
 {
-    QGuiApplication::clipboard()->setText(m_ui->labelMainLabel->text());
+    QGuiApplication::clipboard()->setText(m_ui->labelMainLabel->fullText());
 }
 
 void MainDialog::on_playButton_clicked()
 {
-    LOG_INFO() << m_ui->playButton->text() + QStringLiteral(" Button Pressed");
-    m_ui->labelMainLabel->setToolTip(QString());
+    LOG_INFO() << QCoreApplication::translate("MainDialog", m_buttonKey.toUtf8().constData()) +
+                      QStringLiteral(" Button Pressed");
+    m_ui->labelMainLabel->setToolTipHint(QString());
     m_ui->labelMainLabel->disconnect(this);
     switch (m_buttonMode) {
     case ButtonMode::Cancel:
     case ButtonMode::Disabled:
         m_flow->onCancelUpdate();
+        // The flow empties the status line; the player sees what the click did.
+        showStatusPage(UpdateText(QStringLiteral("@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED")));
         return;
     case ButtonMode::Play:
         setButtonMode(ButtonMode::Cancel);
@@ -335,25 +339,14 @@ void MainDialog::SelectServer(const QString& key)
 void MainDialog::onEnvironmentSelected(int row, bool gameMinorCrossed)
 {
     setServerSelectorRow(row);
-    refreshWindowTitle(m_manifestTime);
+    // The time of the environment left behind is not this one's: it comes with this one's manifest.
+    refreshWindowTitle(QDateTime());
     if (gameMinorCrossed)
         reloadGameSettings();
     m_ui->webView->load(m_selection->NewsPageUrl(m_languageCode));
     m_network->abortCDNInfo(false);
     CheckServerStatus(row, true);
     RefreshServerStatusRows();
-}
-
-void MainDialog::CheckAlreadyRunning()
-{
-    if (m_preferences->steam())
-        return;
-    if (!Platform::IsProcessRunning(QString::fromStdString(Platform::launcherExecutableName())))
-        return;
-    auto tr = [](const char* key) { return QCoreApplication::translate("MainDialog", key); };
-    ShowInfoMessage(tr("@LAUNCHER_MAINDIALOG_ALREADY_RUNNING"), tr("@LAUNCHER_MAINDIALOG_THERE_IS_ALREADY_AN_VARDEN_ONL"));
-    LOG_WARN() << "There is already an Varden Online Launcher running.";
-    QuitLauncher(0, false);
 }
 
 void MainDialog::QuitLauncher(int exitCode, bool cleanTemp)

@@ -3,14 +3,15 @@
 #include "ui/MainDialog.h"
 
 #include "log/Logger.h"
+#include "ui/LauncherWebPage.h"
 #include "ui/LinkPolicy.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenWebView.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlow.h"
 
 #include <QAuthenticator>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QScreen>
 #include <QSplashScreen>
@@ -30,11 +31,12 @@ void MainDialog::setupWebPage()
 {
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_page = new QWebEnginePage(profile, m_ui->webView);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &MainDialog::onWebpageLoaded);
+    auto* page = new LauncherWebPage(profile, m_ui->webView);
+    m_page = page;
+    connect(page, &LauncherWebPage::pageLoadFinished, this, &MainDialog::onWebpageLoaded);
     connect(m_page, &QWebEnginePage::linkHovered, this, &MainDialog::onLinkHovered);
     connect(m_page, &QWebEnginePage::authenticationRequired, this, &MainDialog::onAuthenticationRequired);
-    connect(m_ui->webView, &VardenWebView::mouseReleased, this, &MainDialog::onLinkClicked);
+    connect(page, &LauncherWebPage::linkClicked, this, &MainDialog::onLinkClicked);
     m_ui->webView->setPage(m_page);
     m_page->setBackgroundColor(QColor(19, 19, 19));
     m_ui->webView->setStyleSheet(QStringLiteral("background:transparent"));
@@ -95,19 +97,21 @@ void MainDialog::onLinkHovered(const QString& link)
     m_hoveredLink = link;
 }
 
-// A click on the page: links below our own news bases load in the view, other web links open in the
-// system browser, anything else (scripts, files, custom schemes) is ignored.
-void MainDialog::onLinkClicked()
+// A link followed on the page: links below our own news bases load in the view, other web links open in
+// the system browser, anything else (scripts, files, custom schemes) is ignored. A drag of the window that
+// began on a link ends on it too: that is no click.
+void MainDialog::onLinkClicked(const QUrl& url)
 {
-    if (m_hoveredLink.isEmpty())
+    if (m_ui->webView->takeReleaseEndedDrag()) {
+        LOG_DEBUG() << "Link after a drag not opened: " << url.toString();
         return;
-    const QUrl url(m_hoveredLink);
+    }
     switch (LinkPolicy::decide(url, ownNewsBases())) {
     case LinkPolicy::Action::StayInView:
         m_ui->webView->load(url);
         break;
     case LinkPolicy::Action::OpenExternally:
-        QDesktopServices::openUrl(url);
+        openUrl(url);
         break;
     case LinkPolicy::Action::Ignore:
         LOG_WARN() << "Ignored link " << url.toString();

@@ -5,14 +5,15 @@
 
 #include "log/Logger.h"
 #include "settings/LauncherPreferences.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialogUi.h"
+#include "ui/PassThroughOverlay.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenWebView.h"
 #include "update/ServerSelection.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWebEnginePage>
@@ -28,8 +29,8 @@ void MainDialog::resizeEvent(QResizeEvent* event)
     m_ui->webView->setGeometry(-10, -10, size.width() + 20, size.height() + 20);
     m_ui->layoutWidget->setGeometry(0, 0, size.width(), size.height());
     if (m_page) {
-        m_page->setZoomFactor(qMin(double(size.width()) / m_designSize.width(),
-                                   double(size.height()) / m_designSize.height()));
+        m_page->setZoomFactor(
+            qMin(double(size.width()) / m_designSize.width(), double(size.height()) / m_designSize.height()));
         m_page->runJavaScript(QStringLiteral("document.body.style.overflow = 'hidden';"));
     }
 }
@@ -72,9 +73,9 @@ void MainDialog::onCheckScreen()
 
 bool MainDialog::anyDragBlockingButtonDown() const
 {
-    for (const VardenButton* button : {m_ui->forumButton, m_ui->shopButton, m_ui->newsButton, m_ui->accountButton,
-                                       m_ui->supportButton, m_ui->settingsButton, m_ui->minimizeButton,
-                                       m_ui->closeButton}) {
+    for (const VardenButton* button :
+         {m_ui->forumButton, m_ui->shopButton, m_ui->newsButton, m_ui->accountButton, m_ui->supportButton,
+          m_ui->settingsButton, m_ui->minimizeButton, m_ui->closeButton}) {
         if (button->isDown())
             return true;
     }
@@ -104,16 +105,12 @@ void MainDialog::mouseReleaseEvent(QMouseEvent* event)
 void MainDialog::keyPressEvent(QKeyEvent* event)
 {
     if (m_devModeDetector.type(event->text())) {
-        const QString text = QCoreApplication::translate("MainDialog", "@LAUNCHER_MAINDIALOG_DEVELOPER_MODE_ENABLED");
-        LOG_DEBUG() << "Varden Online" << ": " << text;
         m_selection->setDevMode(true);
         m_preferences->setDevMode(true);
         m_preferences->SaveLauncherSettings(m_selection->key());
         fillServerSelector();
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Varden Online"), text, QMessageBox::Ok, this);
-        box.setStyleSheet(styleSheet());
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
-        box.exec();
+        ShowInfoMessage(QStringLiteral("Varden Online"),
+                        QCoreApplication::translate("MainDialog", "@LAUNCHER_MAINDIALOG_DEVELOPER_MODE_ENABLED"));
         return;
     }
     // Escape would close the dialog: the launcher ends only through its exit button.

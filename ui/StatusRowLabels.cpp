@@ -1,5 +1,7 @@
 #include "ui/StatusRowLabels.h"
 
+#include "ui/ElidingLabel.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -12,7 +14,9 @@ StatusRowLabels::StatusRowLabels(QLabel* iconLabel, QLabel* textLabel) : m_iconL
 
 void StatusRowLabels::setStatusText(const QString& text)
 {
-    if (m_textLabel)
+    if (auto* eliding = qobject_cast<ElidingLabel*>(m_textLabel))
+        eliding->setFullText(text);
+    else if (m_textLabel)
         m_textLabel->setText(text);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/VardenComboBox.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 
 VardenComboBox::VardenComboBox(QWidget* parent) : QComboBox(parent) {}
@@ -7,6 +8,10 @@ VardenComboBox::VardenComboBox(QWidget* parent) : QComboBox(parent) {}
 void VardenComboBox::showPopup()
 {
     m_popupOpen = true;
+    // The list is a window of its own: a direction set on the combo box's window later never reaches it.
+    if (QWidget* list = view()->window())
+        list->setLayoutDirection(layoutDirection());
+    view()->setLayoutDirection(layoutDirection());
     QComboBox::showPopup();
 }
 
@@ -18,9 +23,14 @@ void VardenComboBox::hidePopup()
 
 bool VardenComboBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        event->accept();
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        // Not handled here: the event goes on to the parent widgets.
+        event->ignore();
+        return false;
+    default:
+        return QComboBox::event(event);
     }
-    return QComboBox::event(event);
 }

@@ -34,10 +34,14 @@ bool VardenWebView::eventFilter(QObject* watched, QEvent* event)
         return QWebEngineView::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         onChildMousePress(static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseMove:
-        onChildMouseMove(static_cast<QMouseEvent*>(event));
+        // While the window follows a held button the page sees no move: no text selection and no dragged
+        // link under a moving window.
+        if (onChildMouseMove(static_cast<QMouseEvent*>(event)))
+            return true;
         break;
     case QEvent::MouseButtonRelease:
         onChildMouseRelease(static_cast<QMouseEvent*>(event));
@@ -52,23 +56,33 @@ bool VardenWebView::eventFilter(QObject* watched, QEvent* event)
     return QWebEngineView::eventFilter(watched, event);
 }
 
+bool VardenWebView::takeReleaseEndedDrag()
+{
+    const bool ended = m_releaseEndedDrag;
+    m_releaseEndedDrag = false;
+    return ended;
+}
+
 void VardenWebView::onChildMousePress(QMouseEvent* event)
 {
     m_dragging = false;
+    m_releaseEndedDrag = false;
     m_pressGlobalPos = event->globalPos();
     m_pressForwarded = forwardToParent(event);
 }
 
-void VardenWebView::onChildMouseMove(QMouseEvent* event)
+bool VardenWebView::onChildMouseMove(QMouseEvent* event)
 {
     m_dragging = m_pressForwarded;
     forwardToParent(event);
+    return m_pressForwarded && event->buttons() != Qt::NoButton;
 }
 
 void VardenWebView::onChildMouseRelease(QMouseEvent* event)
 {
     const int moved = (event->globalPos() - m_pressGlobalPos).manhattanLength();
-    if (!m_dragging || moved < ClickDistance)
+    m_releaseEndedDrag = m_dragging && moved >= ClickDistance;
+    if (!m_releaseEndedDrag)
         emit mouseReleased();
     m_pressForwarded = false;
     forwardToParent(event);

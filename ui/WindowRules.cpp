@@ -48,13 +48,17 @@ bool DevModeDetector::type(const QString& text)
 QString VersionTitleText(const Version& launcherInstalled, const Version& launcherAvailable,
                          const Version& gameInstalled, const QDateTime& manifestTime)
 {
-    const QString available = launcherAvailable.isOlderThan(launcherInstalled)
+    // Before a manifest names it, the available version is all zeros.
+    const bool availableKnown = launcherAvailable.major() != 0 || launcherAvailable.minor() != 0 ||
+                                launcherAvailable.patch() != 0 || launcherAvailable.build() != 0;
+    const QString available = availableKnown && launcherAvailable.isOlderThan(launcherInstalled)
                                   ? QStringLiteral("(%1)").arg(launcherAvailable.versionText(false))
                                   : QString();
-    const QString time =
-        manifestTime.isValid() ? QLocale().toString(manifestTime, QLocale::ShortFormat) : QString();
-    return QStringLiteral("Launcher %1%2 Game %3 - %4")
-        .arg(launcherInstalled.versionText(false), available, gameInstalled.versionText(false), time);
+    const QString title = QStringLiteral("Launcher %1%2 Game %3")
+                              .arg(launcherInstalled.versionText(false), available, gameInstalled.versionText(false));
+    if (!manifestTime.isValid())
+        return title;
+    return title + QStringLiteral(" - ") + QLocale().toString(manifestTime, QLocale::ShortFormat);
 }
 
 bool IsOwnEnvironmentHost(const QUrl& url, const QVector<ServerEnvironment>& environments)
@@ -63,8 +67,7 @@ bool IsOwnEnvironmentHost(const QUrl& url, const QVector<ServerEnvironment>& env
     if (host.isEmpty())
         return false;
     for (const ServerEnvironment& environment : environments) {
-        for (const QString& address : {environment.autoupdateBase, environment.launcherBase,
-                                       environment.newsboxBase}) {
+        for (const QString& address : {environment.autoupdateBase, environment.launcherBase, environment.newsboxBase}) {
             if (QUrl(address).host().toLower() == host)
                 return true;
         }

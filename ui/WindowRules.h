@@ -36,8 +36,9 @@ private:
     QString m_buffer;
 };
 
-// "Launcher <installed>[(<available>)] Game <installed> - <manifest time>": the launcher's available
-// version is shown only when it is older than the installed one.
+// "Launcher <installed>[(<available>)] Game <installed>[ - <manifest time>]": the launcher's available
+// version is shown only when it is known and older than the installed one, the manifest time only when
+// there is one.
 QString VersionTitleText(const Version& launcherInstalled, const Version& launcherAvailable,
                          const Version& gameInstalled, const QDateTime& manifestTime);
 

@@ -11,14 +11,19 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr qint64 kHashBlockSize = 32768;
+constexpr qint64 kReportIntervalMs = 100;
 
 } // namespace
 
 FileUpdater::FileUpdater(QObject* parent) : QObject(parent), m_patchProgram(DefaultPatchProgram())
 {
+    m_checkPool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     qRegisterMetaType<FileUpdater::Cause>("FileUpdater::Cause");
 }
 
@@ -70,86 +75,140 @@ QList<FileUpdater::FileInfo> FileUpdater::FilesToUpdate() const
     return m_filesToUpdate;
 }
 
+QStringList FileUpdater::WrittenFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writtenFiles;
+}
+
 void FileUpdater::StartCheck(bool fullCheck)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_writtenFiles.clear();
+    }
     m_checking = true;
     m_abortRequested = false;
     m_fullCheck = fullCheck;
-
-    int chunkSize = m_filesToCheck.size() / QThread::idealThreadCount();
-    if (chunkSize < 2)
-        chunkSize = 1;
-    for (int start = 0; start < m_filesToCheck.size(); start += chunkSize)
-        m_checkTasks.append(
-            QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::CheckFiles,
-                              m_filesToCheck.mid(start, chunkSize)));
-
+    m_checkedBytes = 0;
+    m_checkTotals = UpdateInfoSizes();
     connect(this, &FileUpdater::internalCheckComplete, this, &FileUpdater::OnCheckComplete, Qt::UniqueConnection);
-    m_collectorTask = QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::CollectCheckResults);
+
+    // Largest files first, handed out one at a time: no thread idles while another still hashes a big file.
+    m_checkOrder.resize(m_filesToCheck.size());
+    std::iota(m_checkOrder.begin(), m_checkOrder.end(), 0);
+    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(),
+                     [this](int a, int b) { return m_filesToCheck.at(a).fileSize > m_filesToCheck.at(b).fileSize; });
+    m_nextCheck = 0;
+    const int workers = qMin(m_checkPool.maxThreadCount(), m_filesToCheck.size());
+    if (workers == 0) {
+        // Reported from the event loop, never from within the call, so that the caller can connect first.
+        QMetaObject::invokeMethod(
+            this, [this] { emit internalCheckComplete(0, 0); }, Qt::QueuedConnection);
+        return;
+    }
+    m_runningCheckers = workers;
+    for (int i = 0; i < workers; ++i)
+        m_checkPool.start([this] { CheckFiles(); });
 }
 
-FileUpdater::UpdateInfoSizes FileUpdater::CheckFiles(QList<FileInfo> chunk)
+void FileUpdater::CheckFiles()
 {
     UpdateInfoSizes sizes;
     QList<FileInfo> results;
-    for (FileInfo& file : chunk) {
-        file.updateKind = CheckFile(file.paths.installedPath, file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
-                                    file.fileSize, file.reason);
-        if (file.updateKind != NoUpdate) {
-            results.append(file);
-            if (file.updateKind == FullUpdate) {
-                sizes.bytesToUpdate += file.compressedSize + file.fileSize;
-                sizes.bytesToDownload += file.compressedSize;
-            } else {
-                sizes.bytesToUpdate += file.patchSize / 2 + file.fileSize + file.patchSize;
-                sizes.bytesToDownload += file.patchSize;
-            }
-        }
-        if (m_abortRequested)
+    CheckReporter reporter(*this);
+    for (;;) {
+        const int slot = m_nextCheck.fetch_add(1);
+        if (m_abortRequested || slot >= m_checkOrder.size())
             break;
+        FileInfo file = m_filesToCheck.at(m_checkOrder.at(slot));
+        file.updateKind = CheckFile(file.paths.installedPath, file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
+                                    file.fileSize, file.reason, reporter);
+        if (file.updateKind == NoUpdate)
+            continue;
+        if (file.updateKind == FullUpdate) {
+            sizes.bytesToUpdate += file.compressedSize + file.fileSize;
+            sizes.bytesToDownload += file.compressedSize;
+        } else {
+            sizes.bytesToUpdate += file.patchSize / 2 + file.fileSize + file.patchSize;
+            sizes.bytesToDownload += file.patchSize;
+        }
+        results.append(file);
     }
-    if (!m_abortRequested && !results.isEmpty()) {
-        QMutexLocker lock(&m_mutex);
+    reporter.flush();
+    QMutexLocker lock(&m_mutex);
+    if (!m_abortRequested) {
         m_filesToUpdate.append(results);
+        m_checkTotals.bytesToUpdate += sizes.bytesToUpdate;
+        m_checkTotals.bytesToDownload += sizes.bytesToDownload;
     }
-    return sizes;
+    // The last worker to finish reports the totals.
+    if (--m_runningCheckers == 0 && !m_abortRequested)
+        emit internalCheckComplete(m_checkTotals.bytesToUpdate, m_checkTotals.bytesToDownload);
+}
+
+FileUpdater::CheckReporter::CheckReporter(FileUpdater& updater) : m_updater(updater)
+{
+    m_clock.start();
+}
+
+void FileUpdater::CheckReporter::add(const QString& message, qint64 bytes)
+{
+    if (bytes > 0) {
+        m_updater.m_checkedBytes += bytes;
+        m_pendingBytes += bytes;
+    }
+    m_message = message;
+    // A few texts a second are all a display shows; a signal per block would flood the event loop.
+    if (m_clock.elapsed() >= kReportIntervalMs)
+        flush();
+}
+
+void FileUpdater::CheckReporter::flush()
+{
+    if (m_message.isEmpty())
+        return;
+    emit m_updater.checkProgress(m_message, m_pendingBytes);
+    m_pendingBytes = 0;
+    m_message.clear();
+    m_clock.restart();
 }
 
 // Files of different tasks are hashed in parallel: nothing shared is touched while hashing, and the
 // abort flag is atomic, so a stop never waits for a large file to be hashed to its end.
 int FileUpdater::CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch,
-                           qint64 size, int& reason)
+                           qint64 size, int& reason, CheckReporter& reporter)
 {
     const QString name = FileNameOf(path);
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        emit checkProgress(name + QStringLiteral(" needs update"), size);
+        reporter.add(name + QStringLiteral(" needs update"), size);
         reason = NewFile;
         return FullUpdate;
     }
     if (info.size() != size && !(m_fullCheck && hasPatch)) {
-        emit checkProgress(name + QStringLiteral(" needs update"), size);
+        reporter.add(name + QStringLiteral(" needs update"), size);
         reason = SizeChanged;
         return FullUpdate;
     }
     if (m_fullCheck) {
         bool aborted = false;
-        const QString digest = md5WithProgress(path, name, aborted);
+        const QString digest = md5WithProgress(path, name, aborted, reporter);
         if (aborted)
             return NoUpdate;
         if (digest != md5) {
-            emit checkProgress(name + QStringLiteral(" needs update"), -1);
+            reporter.add(name + QStringLiteral(" needs update"), -1);
             reason = ChecksumChanged;
             return hasPatch && digest == patchMd5 ? PatchUpdate : FullUpdate;
         }
     } else if (hasPatch) {
         return PatchUpdate;
     }
-    emit checkProgress(name + QStringLiteral(" up to date"), m_fullCheck ? -1 : size);
+    reporter.add(name + QStringLiteral(" up to date"), m_fullCheck ? -1 : size);
     return NoUpdate;
 }
 
-QString FileUpdater::md5WithProgress(const QString& path, const QString& name, bool& aborted)
+QString FileUpdater::md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -166,35 +225,23 @@ QString FileUpdater::md5WithProgress(const QString& path, const QString& name, b
         if (read <= 0)
             break;
         hash.addData(buffer, int(read));
-        emit checkProgress(message, read);
+        reporter.add(message, read);
     }
     return QString::fromLatin1(hash.result().toHex());
 }
 
-void FileUpdater::CollectCheckResults()
-{
-    UpdateInfoSizes totals;
-    while (!m_checkTasks.isEmpty() && !m_abortRequested) {
-        QFuture<UpdateInfoSizes> task;
-        {
-            QMutexLocker lock(&m_mutex);
-            task = m_checkTasks.first();
-        }
-        task.waitForFinished();
-        QMutexLocker lock(&m_mutex);
-        const UpdateInfoSizes sizes = task.result();
-        totals.bytesToUpdate += sizes.bytesToUpdate;
-        totals.bytesToDownload += sizes.bytesToDownload;
-        m_checkTasks.removeFirst();
-    }
-    if (m_abortRequested)
-        return;
-    emit internalCheckComplete(totals.bytesToUpdate, totals.bytesToDownload);
-}
-
 void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
 {
+    // A report that was on its way when Stop() ran belongs to no check any more.
+    if (!m_checking)
+        return;
     m_checking = false;
+    {
+        // Workers finish in any order; the update goes in table-of-contents order.
+        QMutexLocker lock(&m_mutex);
+        std::sort(m_filesToUpdate.begin(), m_filesToUpdate.end(),
+                  [](const FileInfo& a, const FileInfo& b) { return a.localArchivePath < b.localArchivePath; });
+    }
     emit checkComplete(bytesToUpdate, bytesToDownload);
 }
 
@@ -230,16 +277,11 @@ void FileUpdater::Stop()
         QMutexLocker lock(&m_mutex);
         m_abortRequested = true;
     }
-    // The collector removes finished tasks itself; wait for it first, then for what it left behind.
-    m_collectorTask.waitForFinished();
-    for (QFuture<UpdateInfoSizes>& task : m_checkTasks)
-        task.waitForFinished();
+    m_checkPool.waitForDone();
     for (QFuture<QString>& task : m_updateTasks)
         task.waitForFinished();
 
     QMutexLocker lock(&m_mutex);
-    m_checkTasks.clear();
-    m_collectorTask = QFuture<void>();
     m_updateTasks.clear();
     m_filesToCheck.clear();
     m_filesToUpdate.clear();

@@ -2,8 +2,9 @@
 
 // Brings a game folder to what a table of contents says, file by file.
 //
-// The check (StartCheck) compares every installed file with its record on the global thread pool, in
-// chunks, and reports checkComplete with the byte totals; the update (StartUpdate) then downloads each
+// The check (StartCheck) compares every installed file with its record on the updater's own thread pool,
+// one file at a time and largest first, counts the bytes it looked at in checkedBytes() and reports
+// checkComplete with the byte totals; the update (StartUpdate) then downloads each
 // differing file's per-file archive (or its delta patch) with up to 50 FileDownloaders at a time,
 // extracts it over the installed file or applies the patch with xdelta3 on a pool thread, verifies
 // patched files by MD5, and falls back to the full archive when a patch fails. complete() or error()
@@ -22,6 +23,9 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
+#include <QVector>
+#include <QElapsedTimer>
 
 #include <atomic>
 
@@ -54,6 +58,7 @@ public:
         qint64 fileSize = 0;
         qint64 compressedSize = 0;
         QString md5;
+        QString sha256; // of the up-to-date file; listed by signed releases
         QString patchUrl; // empty when no patch leads to this file
         qint64 patchSize = 0;
         QString patchMd5; // MD5 of the installed file the patch applies to
@@ -80,17 +85,25 @@ public:
     // xdelta3 beside the launcher by default; tests and tools may name another program.
     void SetPatchProgram(const QString& program) { m_patchProgram = program; }
     void SetMaxParallelDownloads(int count) { m_maxParallelDownloads = count; }
+    // For signed releases: every extracted or patched file must match its SHA-256 too, and one without it fails.
+    void SetRequireSha256(bool required) { m_requireSha256 = required; }
 
     void StartCheck(bool fullCheck);
     void StartUpdate();
     bool IsBusy() const { return m_checking || m_updating; }
+    // Bytes the running (or last) check has looked at so far: hashed, or counted by size; any thread.
+    qint64 checkedBytes() const { return m_checkedBytes; }
     void Stop();
 
     QList<FileInfo> FilesToUpdate() const;
+    // Files the last update wrote (installed files, and "version.txt.temp"); they are not synced to disk yet.
+    QStringList WrittenFiles() const;
 
     // Steps of an update task, run on pool threads.
     bool UnzipFile(const QString& source, const QString& target, QString& error);
-    bool PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error);
+    // sha256 (when not empty) must match the patched file too.
+    bool PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error,
+                   const QString& sha256 = QString());
 
     static QString ReasonName(int reason);
     // The program a patch is applied with: xdelta3 in the launcher's own folder.
@@ -130,11 +143,27 @@ private:
         FileDownloader* downloader = nullptr;
     };
 
-    UpdateInfoSizes CheckFiles(QList<FileInfo> chunk);
+    // One per check worker: adds checked bytes to the shared counter at once and sends the latest text with
+    // the bytes since the last one a few times a second.
+    class CheckReporter
+    {
+    public:
+        explicit CheckReporter(FileUpdater& updater);
+        void add(const QString& message, qint64 bytes);
+        void flush();
+
+    private:
+        FileUpdater& m_updater;
+        QElapsedTimer m_clock;
+        QString m_message;
+        qint64 m_pendingBytes = 0;
+    };
+
+    // A check worker: takes the next file (largest first) until none is left, on the check pool.
+    void CheckFiles();
     int CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
-                  int& reason);
-    QString md5WithProgress(const QString& path, const QString& name, bool& aborted);
-    void CollectCheckResults();
+                  int& reason, CheckReporter& reporter);
+    QString md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter);
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch);
@@ -150,8 +179,13 @@ private:
     QList<FileInfo> m_filesToUpdate;
     QMap<QString, Updating> m_filesUpdating;
     QStringList m_fingerprints;
-    QList<QFuture<UpdateInfoSizes>> m_checkTasks;
-    QFuture<void> m_collectorTask;
+    // The check runs on its own pool; files are handed out through m_nextCheck in m_checkOrder.
+    QThreadPool m_checkPool;
+    QVector<int> m_checkOrder;
+    std::atomic<int> m_nextCheck{0};
+    int m_runningCheckers = 0; // guarded by m_mutex
+    UpdateInfoSizes m_checkTotals; // guarded by m_mutex
+    std::atomic<qint64> m_checkedBytes{0};
     mutable QMutex m_mutex;
     std::atomic<bool> m_checking{false};
     std::atomic<bool> m_updating{false};
@@ -161,9 +195,11 @@ private:
     std::atomic<int> m_generation{0};
     int m_maxParallelDownloads = 50;
     bool m_fullCheck = true;
+    bool m_requireSha256 = false;
     QString m_temporaryFolder;
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;
     QList<QFuture<QString>> m_updateTasks;
+    QStringList m_writtenFiles; // guarded by m_mutex
     QString m_patchProgram;
 };

@@ -4,6 +4,8 @@
 
 #include "log/Logger.h"
 #include "platform/ChildProcess.h"
+#include "platform/ConsoleOutput.h"
+#include "update/ReleaseSignature.h"
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int kPollMilliseconds = 5;
+constexpr int kWaitSliceMs = 100;
 constexpr qint64 kPatchTimeLimitMs = 300000;
 
 QStringList patchArguments(const QString& target, const QString& patchFile, const QString& newFile)
@@ -23,8 +25,10 @@ QStringList patchArguments(const QString& target, const QString& patchFile, cons
             QString::number(window), QStringLiteral("-s"), target, patchFile, newFile};
 }
 
-// The patched file must exist and have the expected MD5 before it replaces the target.
-bool installPatchedFile(const QString& md5, const QString& newFile, const QString& target, QString& error)
+// The patched file must exist and have the expected MD5 (and SHA-256, when one is given) before it replaces
+// the target.
+bool installPatchedFile(const QString& md5, const QString& sha256, const QString& newFile, const QString& target,
+                        QString& error)
 {
     if (!QFile::exists(newFile)) {
         error = QStringLiteral("target file ") + newFile + QStringLiteral(" was not created.");
@@ -32,6 +36,10 @@ bool installPatchedFile(const QString& md5, const QString& newFile, const QStrin
     }
     if (FileMd5(newFile) != md5) {
         error = QStringLiteral("patchfile: checksum mismatch for new file ") + newFile;
+        return false;
+    }
+    if (!sha256.isEmpty() && ReleaseSignature::fileSha256(newFile) != sha256) {
+        error = QStringLiteral("patchfile: SHA-256 mismatch for new file ") + newFile;
         return false;
     }
     if (QFile::exists(target) && !QFile::remove(target)) {
@@ -47,7 +55,8 @@ bool installPatchedFile(const QString& md5, const QString& newFile, const QStrin
 
 } // namespace
 
-bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error)
+bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error,
+                            const QString& sha256)
 {
     const QString newFile = target + QStringLiteral(".newpatched");
     const QStringList arguments = patchArguments(target, patchFile, newFile);
@@ -69,7 +78,7 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     XdeltaProgress progressReader;
     QString lastOutput;
     auto readProgress = [&] {
-        const QString output = QString::fromLocal8Bit(xdelta.readAll());
+        const QString output = Platform::decodeConsoleOutput(xdelta.readAll());
         if (output.isEmpty())
             return;
         lastOutput = output;
@@ -79,10 +88,10 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
             emit patchProgress(delta);
         }
     };
-    xdelta.waitForFinished(kPollMilliseconds);
-    while (xdelta.state() != QProcess::NotRunning) {
-        if (xdelta.waitForReadyRead(kPollMilliseconds) || xdelta.bytesAvailable() > 0)
-            readProgress();
+    // waitForFinished returns the moment xdelta3 exits (reading its output meanwhile); the slices only let
+    // progress, the time limit and an abort be looked at while a large file is patched.
+    while (!xdelta.waitForFinished(kWaitSliceMs) && xdelta.state() != QProcess::NotRunning) {
+        readProgress();
         if (clock.elapsed() > kPatchTimeLimitMs) {
             xdelta.kill();
             xdelta.waitForFinished();
@@ -95,9 +104,8 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
             error = QStringLiteral("User abort");
             return false;
         }
-        xdelta.waitForFinished(kPollMilliseconds);
     }
-    // A small patch is often done before the first poll: its progress line still counts.
+    // A small patch is often done within the first slice: its progress line still counts.
     readProgress();
     LOG_DEBUG() << patchFile << " : " << progressReader.processed();
 
@@ -106,7 +114,7 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
                 (lastOutput.isEmpty() ? xdelta.errorString() : lastOutput);
         return false;
     }
-    if (!installPatchedFile(md5, newFile, target, error))
+    if (!installPatchedFile(md5, sha256, newFile, target, error))
         return false;
     LOG_DEBUG() << "FileUpdater::PatchFile: Succesful patched file " + target + " -> " + newFile;
     return true;

@@ -7,6 +7,7 @@
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "net/TransferTexts.h"
+#include "update/ReleaseSignature.h"
 #include "update/Zip.h"
 #include "util/FileHelpers.h"
 
@@ -15,6 +16,8 @@
 #include <QThreadPool>
 #include <QPointer>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -206,7 +209,8 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
             emit internalPatchFileFailed(archive, error);
         } else {
             LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, patchFile);
-            updated = PatchFile(file.md5, patchFile, target, error);
+            updated = !(m_requireSha256 && file.sha256.isEmpty()) &&
+                      PatchFile(file.md5, patchFile, target, error, file.sha256);
             if (updated || m_abortRequested) {
                 QFile::remove(archive);
                 QFile::remove(patchFile);
@@ -235,6 +239,10 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     if (m_abortRequested)
         return QStringLiteral("User aborted");
     if (updated) {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_writtenFiles.append(target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString()));
+        }
         LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
         emit internalPatchFileComplete(archive);
     } else {
@@ -274,6 +282,8 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     Zip zip(archive);
     zip.SetAbortFlag(&m_abortRequested);
     zip.SetSingleFileLimit(file.fileSize);
+    // The pass makes every written file durable at once before it promotes version.txt.
+    zip.SetSafeReplace(false);
     connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
     QFile::remove(staged);
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
@@ -285,14 +295,17 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     }
     const qint64 size = QFileInfo(staged).size();
     const QString md5 = size == file.fileSize ? FileMd5(staged) : QString();
-    if (size != file.fileSize || md5 != file.md5) {
+    const bool shaNeeded = m_requireSha256 || !file.sha256.isEmpty();
+    const bool shaMatches = !shaNeeded || (!file.sha256.isEmpty() && ReleaseSignature::fileSha256(staged) == file.sha256);
+    if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
         error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
-                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5")
+                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")
                     .arg(file.url)
                     .arg(size)
                     .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
                     .arg(file.fileSize)
-                    .arg(file.md5);
+                    .arg(file.md5)
+                    .arg(shaMatches ? QString() : QStringLiteral(" (its SHA-256 does not match the signed release)"));
         cause = Cause::ServerData;
         QFile::remove(staged);
         return false;
@@ -336,6 +349,10 @@ void FileUpdater::OnPatchFileComplete(QString patchFileName)
     {
         QMutexLocker lock(&m_mutex);
         downloader = m_filesUpdating.take(patchFileName).downloader;
+        // Finished tasks hold nothing worth keeping; a game of many files must not pile them up.
+        m_updateTasks.erase(std::remove_if(m_updateTasks.begin(), m_updateTasks.end(),
+                                           [](const QFuture<QString>& task) { return task.isFinished(); }),
+                            m_updateTasks.end());
     }
     releaseDownloader(downloader);
     CheckRemainingFileUpdates();
@@ -382,8 +399,27 @@ void FileUpdater::OnDownloadLatestFileError(QNetworkReply* pReply, QNetworkReply
     QString text = pReply ? ReplyErrorText(pReply) : QString();
     if (!sOptionalError.isEmpty())
         text += QStringLiteral(" \n") + sOptionalError;
-    // Without a reply nothing was sent: the local file could not be opened.
-    const Cause cause = !pReply && eError == QNetworkReply::UnknownContentError ? Cause::LocalWrite : Cause::Network;
+    Cause cause = Cause::Network;
+    if (const auto* downloader = qobject_cast<FileDownloader*>(sender())) {
+        switch (downloader->failureCause()) {
+        case FileDownloader::FailureCause::LocalWrite:
+            cause = Cause::LocalWrite;
+            break;
+        case FileDownloader::FailureCause::NoSpace:
+            cause = Cause::NoSpace;
+            break;
+        case FileDownloader::FailureCause::Certificate:
+            cause = Cause::Certificate;
+            break;
+        case FileDownloader::FailureCause::Cancelled:
+            cause = Cause::Cancelled;
+            break;
+        case FileDownloader::FailureCause::None:
+        case FileDownloader::FailureCause::Network:
+        case FileDownloader::FailureCause::HttpStatus:
+            break;
+        }
+    }
     AbortUpdate();
     const QString message = QStringLiteral("Error on download: ") + text;
     LOG_ERROR() << "FileUpdater::OnDownloadLatestFileError: " + message;

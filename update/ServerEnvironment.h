@@ -33,6 +33,10 @@ struct ServerEnvironment
     // SHA-256 digests (64 upper-case hex characters) every downloader of this environment accepts; empty
     // means no pinning.
     QStringList certificatePins;
+    // Public keys (64 hexadecimal characters each) of the studio's release keys: when there are any, every
+    // release document must carry a signature one of them verifies, and every file its SHA-256. More than one
+    // lets a key be rotated.
+    QStringList releaseKeys;
     QString statusFileWest;
     QString statusServerWest;
     QString statusFileEast;

@@ -64,6 +64,7 @@ void ServerSelection::takeEnvironmentValues(const ServerEnvironment& environment
     m_newsboxBase = environment.newsboxBase;
     m_loginServer = environment.loginServer;
     m_certificatePins = environment.certificatePins;
+    m_releaseKeys = environment.releaseKeys;
     if (m_devMode && !m_loginServerOverride.isEmpty())
         m_loginServer = m_loginServerOverride;
     m_autoupdateBaseWithoutScheme = m_autoupdateBase;

@@ -61,6 +61,7 @@ public:
     const QString& newsboxBase() const { return m_newsboxBase; }
     const QString& loginServer() const { return m_loginServer; }
     const QStringList& certificatePins() const { return m_certificatePins; }
+    const QStringList& releaseKeys() const { return m_releaseKeys; }
     const QString& organisation() const { return m_organisation; }
     const QString& platform() const { return m_platform; }
     QString manifestUrl() const { return m_autoupdateBase + QStringLiteral("manifest.xml"); }
@@ -108,6 +109,7 @@ private:
     QString m_newsboxBase;
     QString m_loginServer;
     QStringList m_certificatePins;
+    QStringList m_releaseKeys;
     QString m_organisation;
     QString m_platform;
     QMap<QString, UpdateTarget> m_targets;

@@ -11,6 +11,8 @@ struct TocEntry
 {
     // Lower-case hexadecimal MD5 of the up-to-date file.
     QString md5;
+    // Lower-case hexadecimal SHA-256 of the up-to-date file; only signed releases list it.
+    QString sha256;
     quint64 fileSize = 0;
     quint64 compressedFileSize = 0;
     // MD5 of the installed file the patch applies to.

@@ -4,6 +4,8 @@
 #include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
+#include "platform/ProcessCheck.h"
+#include "platform/VerbatimStart.h"
 #include "settings/LauncherPreferences.h"
 #include "update/Patcher.h"
 #include "update/ServerSelection.h"
@@ -11,7 +13,6 @@
 #include "util/FileHelpers.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ UpdateFlow::UpdateFlow(ServerSelection& selection, LauncherPreferences& preferen
         m_settings.rawArguments = QCoreApplication::arguments();
     if (!m_settings.startProgram) {
         m_settings.startProgram = [](const QString& program, const QStringList& arguments) {
-            return QProcess::startDetached(program, arguments, DirectoryOf(program));
+            return Platform::StartDetachedVerbatim(program, arguments, DirectoryOf(program));
         };
     }
     if (!m_settings.patchProgram.isEmpty())
@@ -217,22 +218,63 @@ bool UpdateFlow::CreateTempFolder()
     return createLocalTempFolder();
 }
 
+namespace {
+
+// In every system temporary folder of a launcher: the process id of the launcher that holds it.
+const char TempOwnerFile[] = "owner.pid";
+
+// A temporary folder nobody holds any more: without a readable owner (an older launcher made it) or whose
+// owner no longer runs.
+bool isAbandonedTempFolder(const QString& path)
+{
+    QFile owner(path + QLatin1Char('/') + QLatin1String(TempOwnerFile));
+    if (!owner.open(QIODevice::ReadOnly))
+        return true;
+    bool isNumber = false;
+    const qint64 pid = QString::fromLatin1(owner.read(32)).trimmed().toLongLong(&isNumber);
+    return !isNumber || !Platform::IsProcessAlive(pid);
+}
+
+// Makes "<name>-XXXXXX" in base with the owner file of this process in it; empty on failure. The folder is
+// made under a name no launcher's clean-up matches and renamed once the owner file is written, so another
+// launcher never sees it without its owner.
+QString createOwnedTempFolder(const QDir& base, const QString& name)
+{
+    QTemporaryDir staging(base.absoluteFilePath(QStringLiteral(".staging-XXXXXX")));
+    if (!staging.isValid())
+        return QString();
+    QFile owner(staging.filePath(QLatin1String(TempOwnerFile)));
+    if (!owner.open(QIODevice::WriteOnly) || owner.write(QByteArray::number(qint64(Platform::currentProcessId()))) <= 0 ||
+        !owner.flush())
+        return QString();
+    owner.close();
+    const QString suffix = QFileInfo(staging.path()).fileName().section(QLatin1Char('-'), -1);
+    const QString target = base.absoluteFilePath(name + QLatin1Char('-') + suffix);
+    if (QFileInfo::exists(target) || !QDir().rename(staging.path(), target))
+        return QString();
+    staging.setAutoRemove(false);
+    return target;
+}
+
+} // namespace
+
 bool UpdateFlow::createSystemTempFolder()
 {
     const QDir base(m_settings.tempBaseFolder);
     LOG_TRACE() << "TEMP PATH" << base.absolutePath();
+    // Left-overs of launchers that are gone; the folder of a running launcher stays whatever its age.
     if (!m_settings.keepTempLeftovers) {
         const QStringList folders = base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& name : folders) {
-            if (name.contains(m_settings.tempFolderName))
-                RemoveFolder(base.absoluteFilePath(name));
+            const QString path = base.absoluteFilePath(name);
+            if (name.contains(m_settings.tempFolderName) && isAbandonedTempFolder(path))
+                RemoveFolder(path);
         }
     }
-    QTemporaryDir folder(base.absoluteFilePath(m_settings.tempFolderName + QStringLiteral("-XXXXXX")));
-    if (!folder.isValid())
+    const QString folder = createOwnedTempFolder(base, m_settings.tempFolderName);
+    if (folder.isEmpty())
         return false;
-    folder.setAutoRemove(false);
-    m_tempFolder = QDir(folder.path());
+    m_tempFolder = QDir(folder);
     return true;
 }
 

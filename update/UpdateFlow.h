@@ -64,6 +64,7 @@ public:
         OutdatedManifest, // the manifest stayed older than the last accepted one after five retries
         BadManifest,      // the manifest or a table of contents could not be read
         ServerData,       // what the server sent does not match what its table of contents lists
+        Untrusted,        // a release document's signature is missing or matches none of the release keys
         Password,         // the update site wants a password and none (or no right one) was given
         GameRunning,      // the game runs, files must not change
         DiskSpace,        // not enough free space
@@ -105,9 +106,12 @@ public:
         // networkRetryBaseMs up to networkRetryMaxMs (with jitter); at most this many times in a row, or
         // for ever when negative (the window: it goes on by itself when the network returns).
         int networkRetryPasses = -1;
+        // Time a manifest, table of contents, patch manifest or signature may spend retrying.
+        int documentRetryBudgetMs = 15000;
         int networkRetryBaseMs = 2000;
         int networkRetryMaxMs = 60000;
-        // Detached start of the launcher's installer: QProcess::startDetached in the program's folder when empty.
+        // Detached start of the launcher's installer: Platform::StartDetachedVerbatim in the program's folder
+        // when empty (the "/D=" argument must reach an NSIS installer unquoted).
         ProgramStarter startProgram;
     };
 
@@ -171,8 +175,6 @@ public:
     // The autoupdate base in use (the environment's, or with credentials after a password).
     QString autoupdateBase() const;
     QString gameFolder() const;
-    FileUpdater& fileUpdater() { return *m_fileUpdater; }
-    Patcher& patcher() { return *m_patcher; }
     QTimer& updateCheckTimer() { return m_updateCheckTimer; }
     // After passFinished: true when the game folder now holds the available release, verified: version.txt
     // names it and every file of that release's own table of contents was checked or brought up to date.
@@ -247,12 +249,22 @@ private:
     // UpdateFlowManifest.cpp
     FileDownloader* startDownloader(const QString& url, const QString& localPath, int maxRetries = -1);
     void abortDownloader();
+    // The cause of the current downloader's failure, as a pass failure.
+    Failure downloadFailure(QNetworkReply::NetworkError eError) const;
     QString gameFile(const QString& name) const;
     // One of the pass's own files: in the game folder, or in the verify folder while verifying.
     QString bookkeepingFile(const char* name) const;
     bool prepareVerifyFolder();
     bool gameFolderWritable();
     bool readToc(const QString& path, QString& error);
+    void acceptManifest(const QDateTime& remoteTime);
+    void acceptPatchManifest(const QString& path);
+    void acceptToc();
+    bool loadTrustedKeys();
+    void fetchSignature(const QString& url, const QString& localPath, const std::function<void()>& next);
+    // With release keys: the document at path verifies against path + ".sig"; otherwise the pass fails.
+    bool isTrusted(const QString& path);
+    void failUntrusted(const QString& message);
     bool takeDownloadedManifest();
     bool isOutdated(const QDateTime& remoteTime);
     void retryOutdatedManifest();
@@ -267,8 +279,10 @@ private:
     QSet<QString> collectOutdatedCandidates() const;
     void markForeignFolder(const QStringList& unlisted);
     bool addFilesToUpdater(QSet<QString>& candidates, QString& error);
-    bool deleteOutdated(QString& error);
+    void deleteOutdated();
+    bool clearBlockingFolders(QString& error);
     void connectFileUpdater();
+    bool syncWrittenFiles();
     bool promoteVersionFile();
     void askFileUpdatePassword(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
     void failFileUpdate(const QString& sError, QNetworkReply::NetworkError eError, FileUpdater::Cause cause);
@@ -316,10 +330,14 @@ private:
     // Set while the pass works from the table of contents of the available release (not a cached one).
     bool m_tocIsCurrent = false;
     Failure m_shortfallCause = Failure::Network;
+    // Why the manifest of the pass could not be downloaded (the pass then works from cached data).
+    Failure m_manifestFailure = Failure::Network;
     QString m_shortfallReason;
     QString m_pendingUpdate;
     QString m_verifyFolder;
     QSet<QString> m_outdatedCandidates;
+    QList<QByteArray> m_trustedKeys;
+    bool m_tocUntrusted = false;
     QString m_errorText;
     int m_outdatedRetries = 0;
     int m_networkRetries = 0;
@@ -337,7 +355,6 @@ private:
     UpdateText m_progressTitle;
     UpdateText m_progressText;
     qint64 m_installedBytes = 0;
-    qint64 m_checkedBytes = 0;
     qint64 m_bytesToUpdate = 0;
     qint64 m_bytesToDownload = 0;
     qint64 m_processedBytes = 0;

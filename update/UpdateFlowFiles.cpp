@@ -6,6 +6,8 @@
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
+#include "platform/FileSync.h"
+#include "platform/PathKey.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
@@ -14,9 +16,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace UpdateFlowTexts;
 
@@ -28,6 +32,14 @@ const char* const kKeptEntries[] = {
     ManifestFile,
     TocFile,
     ForeignFilesMarker,
+    // The pass's own work files and signatures: out-dated files go after the update, which writes some of them.
+    VersionTempFile,
+    ManifestDownloadFile,
+    TocDownloadFile,
+    "manifest.xml.sig",
+    "manifest_tobe.xml.sig",
+    "toc_latest.xml.sig",
+    "toc_latest_tobe.xml.sig",
     "Varden-Online.exe.eac",
     "Varden-Online_Data/StreamingAssets/Audio/Windows/DecodedBanks",
     "Varden-Online_Data/StreamingAssets/Audio/Windows/DecodedBanks/English(US)",
@@ -87,14 +99,18 @@ QSet<QString> UpdateFlow::collectOutdatedCandidates() const
     if (!QDir(gameFolder()).exists())
         return candidates;
     CollectFiles(QDir(gameFolder()), candidates);
+    // Names compare as the file system does: on Windows "Manifest.xml" is the kept "manifest.xml".
+    QSet<QString> kept;
     for (const char* name : kKeptEntries)
-        candidates.remove(QLatin1String(name));
+        kept.insert(Platform::pathKey(QLatin1String(name)));
     if (!m_gameFolderIsInstallation) {
         // What an interrupted pass of ours left is no one else's.
         for (const char* name : kWorkFiles)
-            candidates.remove(QLatin1String(name));
-        candidates.remove(QLatin1String(VersionFile));
+            kept.insert(Platform::pathKey(QLatin1String(name)));
+        kept.insert(Platform::pathKey(QLatin1String(VersionFile)));
     }
+    for (auto it = candidates.begin(); it != candidates.end();)
+        it = kept.contains(Platform::pathKey(*it)) ? candidates.erase(it) : std::next(it);
     return candidates;
 }
 
@@ -103,6 +119,11 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
     const Version& available = m_selection.game().availableVersion;
     const QString base = autoupdateBase();
     m_installedBytes = 0;
+    // A listed file keeps the file on disk whose name differs only in letter case where the file system
+    // does not tell them apart (Windows): deleting it would only make the update fetch it again.
+    QHash<QString, QStringList> candidatesByKey;
+    for (const QString& candidate : qAsConst(candidates))
+        candidatesByKey[Platform::pathKey(candidate)].append(candidate);
     QList<FileUpdater::FileInfo> files;
     for (auto it = m_fileMap.cbegin(); it != m_fileMap.cend(); ++it) {
         const QString& key = it.key();
@@ -115,12 +136,15 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
         info.fileSize = qint64(it->fileSize);
         info.compressedSize = qint64(it->compressedFileSize);
         info.md5 = it->md5;
+        info.sha256 = it->sha256;
         info.patchUrl = it->patchPath.isEmpty() ? QString() : joinUrl(base, it->patchPath);
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
         files.append(info);
-        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path))
-            candidates.remove(path);
+        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path)) {
+            for (const QString& candidate : candidatesByKey.take(Platform::pathKey(path)))
+                candidates.remove(candidate);
+        }
         const QFileInfo file(info.paths.installedPath);
         m_installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }
@@ -131,9 +155,8 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
 }
 
 // Out-dated files go only after the check, only in an installation of ours and never while the game runs
-// (the caller checks). A folder standing where the release now has a file goes too; in a foreign folder only
-// when it is empty, else the pass fails rather than deleting what is not ours.
-bool UpdateFlow::deleteOutdated(QString& error)
+// (the caller checks), once the update has succeeded: a pass that fails on the way leaves them in place.
+void UpdateFlow::deleteOutdated()
 {
     QStringList names = m_outdatedCandidates.values();
     // Deepest first, so a folder is empty of its own out-dated files by the time it is removed.
@@ -154,6 +177,12 @@ bool UpdateFlow::deleteOutdated(QString& error)
         }
     }
     m_outdatedCandidates.clear();
+}
+
+// A folder standing where the release now has a file goes before the update; in a foreign folder only when it
+// is empty, else the pass fails rather than deleting what is not ours.
+bool UpdateFlow::clearBlockingFolders(QString& error)
+{
     for (const FileUpdater::FileInfo& file : m_fileUpdater->FilesToUpdate()) {
         const QFileInfo target(file.paths.installedPath);
         if (!target.isDir() || target.isSymLink())
@@ -189,6 +218,7 @@ void UpdateFlow::StartFileUpdate()
     stopFileUpdater();
     m_fileUpdater->Setup(&m_network, m_sessionTicket, downloadsFolder(), m_selection.certificatePins(),
                          autoupdateBase());
+    m_fileUpdater->SetRequireSha256(!m_trustedKeys.isEmpty());
     m_outdatedFiles.clear();
     QSet<QString> candidates;
     if (!m_tocFromCacheFailed)
@@ -245,8 +275,9 @@ bool UpdateFlow::releaseInstalled(Failure* cause, QString* reason) const
     if (!m_shortfallReason.isEmpty()) {
         why = m_shortfallReason;
     } else if (m_errorShown) {
+        // Only the cached release could be checked: the manifest did not come.
         why = QStringLiteral("the update server could not be reached: ") + m_errorText;
-        failure = Failure::Network;
+        failure = m_manifestFailure;
     } else if (!m_tocIsCurrent) {
         why = QStringLiteral("the table of contents of the available release was not used");
         failure = Failure::Network;
@@ -298,7 +329,7 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
         return;
     }
     QString error;
-    if (!deleteOutdated(error)) {
+    if (!clearBlockingFolders(error)) {
         failFileUpdate(error, QNetworkReply::UnknownContentError, FileUpdater::Cause::LocalWrite);
         return;
     }
@@ -337,11 +368,28 @@ bool UpdateFlow::promoteVersionFile()
     return false;
 }
 
+// version.txt vouches for every file of the release: the files written by this pass reach the disk before it
+// is promoted, so a power loss at any moment leaves either the old version.txt (and the next pass's full
+// check repairs) or the new one over durable files.
+bool UpdateFlow::syncWrittenFiles()
+{
+    std::vector<std::string> paths;
+    for (const QString& path : m_fileUpdater->WrittenFiles())
+        paths.push_back(path.toStdString());
+    std::string error;
+    if (Platform::syncFiles(paths, error))
+        return true;
+    LOG_ERROR() << QString::fromStdString(error);
+    return false;
+}
+
 void UpdateFlow::onFileUpdateComplete()
 {
     if (m_phase == Phase::Updating)
         UpdateProgressUI();
-    const bool promoted = promoteVersionFile();
+    if (!m_verifyOnly)
+        deleteOutdated();
+    const bool promoted = (m_verifyOnly || syncWrittenFiles()) && promoteVersionFile();
     m_progressTimer.stop();
     stopFileUpdater();
     if (!promoted) {

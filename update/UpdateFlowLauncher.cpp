@@ -8,10 +8,13 @@
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
+#include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace UpdateFlowTexts;
 
@@ -81,6 +84,8 @@ void UpdateFlow::onInstallerDownloadComplete(FileDownloader* pFileDownloader)
     // Downloaded files carry no execute permission where the file system has one.
     QFile::setPermissions(installer, QFile::permissions(installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     m_preferences.StoreSteamFlag();
+    // NSIS reads the target folder only from an unquoted "/D=" that ends the command line: it stays the last
+    // (and only) argument, and the default starter passes it on verbatim.
     StartInstallerAndQuit(installer, {installerTargetArgument()});
 }
 
@@ -125,4 +130,63 @@ void UpdateFlow::onInstallerDownloadProgress(qint64 bytesReceived, qint64 bytesT
         m_installerTotal = bytesTotal;
     m_bytesPerSecond = bytesPerSecond;
     UpdateProgressUI();
+}
+
+// --- Launcher plan -------------------------------------------------------------------------------------------
+
+bool UpdateFlow::CheckLauncherUpdate(const QString& product)
+{
+    m_installerFiles.clear();
+    clearLauncherPlan();
+    QList<PatchEntry> patches;
+    UpdateTarget& target = m_selection.targets()[product];
+    if (!ParseManifest(product, m_selection.platform(), bookkeepingFile(ManifestFile), target, patches,
+                       m_patchIndex))
+        return false;
+    if (m_downloader)
+        m_sessionTicket = m_downloader->SessionTicket();
+    walkLauncherPatches(patches, product);
+    return true;
+}
+
+void UpdateFlow::walkLauncherPatches(const QList<PatchEntry>& patches, const QString& product)
+{
+    const UpdateTarget& target = m_selection.targets()[product];
+    Version walked = target.installedVersion;
+    QList<Version> visited{walked};
+    while (!walked.equals(target.availableVersion)) {
+        const PatchEntry* chosen = nullptr;
+        Version choice;
+        for (const PatchEntry& entry : patches) {
+            if (entry.fromVersion.equals(walked) && choice.isOlderThan(entry.toVersion)) {
+                chosen = &entry;
+                choice = entry.toVersion;
+            }
+        }
+        // A patch to a version the walk has seen already would go round for ever: the walk ends there.
+        const bool repeats = chosen && std::any_of(visited.cbegin(), visited.cend(),
+                                                   [&](const Version& seen) { return seen.equals(choice); });
+        if (!chosen || repeats)
+            break;
+        m_launcherPlan.append(*chosen);
+        m_plannedLauncherBytes += chosen->size;
+        walked = choice;
+        visited.append(walked);
+    }
+    const bool useFullInstall = target.forceExplicitVersion ? (!walked.equals(target.availableVersion) ||
+                                                               m_plannedLauncherBytes > target.fullInstallSize)
+                                                            : walked.isOlderThan(target.availableVersion);
+    if (useFullInstall)
+        UseFullInstall(product);
+}
+
+void UpdateFlow::UseFullInstall(const QString& product)
+{
+    clearLauncherPlan();
+    const UpdateTarget& target = m_selection.targets()[product];
+    if (target.fullInstallFile.isEmpty())
+        return;
+    m_launcherPlan.append(
+        PatchEntry{target.installedVersion, target.availableVersion, target.fullInstallFile, target.fullInstallSize});
+    m_plannedLauncherBytes = target.fullInstallSize;
 }

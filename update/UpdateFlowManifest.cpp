@@ -8,9 +8,11 @@
 #include "net/NetworkManager.h"
 #include "net/TransferTexts.h"
 #include "net/UserAgent.h"
+#include "settings/UpdateSitePassword.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
 #include "update/UpdateFlowTexts.h"
+#include "update/ReleaseSignature.h"
 #include "update/UpdateFormats.h"
 #include "util/FileHelpers.h"
 
@@ -86,10 +88,30 @@ FileDownloader* UpdateFlow::startDownloader(const QString& url, const QString& l
         new FileDownloader(&m_network, m_sessionTicket, QUrl(url), localPath, kDownloadTimeoutSeconds, this);
     if (maxRetries >= 0)
         downloader->maxRetries = maxRetries;
+    // A small document that cannot be fetched within a few seconds tells the player so; the pass itself
+    // is started again (scheduleNetworkRetry), so nothing is lost by giving up on it early.
+    TransferPolicy policy = downloader->policy();
+    policy.budgetMs = m_settings.documentRetryBudgetMs;
+    downloader->setPolicy(policy);
     if (!m_selection.certificatePins().isEmpty())
         downloader->SetSslCheck(m_selection.organisation(), m_selection.certificatePins());
     m_downloader = downloader;
     return downloader;
+}
+
+UpdateFlow::Failure UpdateFlow::downloadFailure(QNetworkReply::NetworkError eError) const
+{
+    switch (m_downloader ? m_downloader->failureCause() : FileDownloader::FailureCause::None) {
+    case FileDownloader::FailureCause::LocalWrite:
+        return Failure::LocalFiles;
+    case FileDownloader::FailureCause::NoSpace:
+        return Failure::DiskSpace;
+    case FileDownloader::FailureCause::Certificate:
+        return Failure::Certificate;
+    default:
+        break;
+    }
+    return eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network;
 }
 
 void UpdateFlow::abortDownloader()
@@ -145,7 +167,7 @@ void UpdateFlow::CheckForUpdates()
     startProgressTimer(m_settings.checkProgressIntervalMs);
     m_cleanDownloadsFolder = false;
 
-    if (!gameFolderWritable())
+    if (!gameFolderWritable() || !loadTrustedKeys())
         return;
     classifyGameFolder();
     QFile::remove(bookkeepingFile(ManifestDownloadFile));
@@ -162,6 +184,9 @@ void UpdateFlow::CheckForUpdates()
 bool UpdateFlow::takeDownloadedManifest()
 {
     const QString target = bookkeepingFile(ManifestFile);
+    const QString signature = QLatin1String(ReleaseSignature::SignatureSuffix);
+    QFile::remove(target + signature);
+    QFile::rename(bookkeepingFile(ManifestDownloadFile) + signature, target + signature);
     QFile::remove(target);
     if (QFile::rename(bookkeepingFile(ManifestDownloadFile), target))
         return true;
@@ -208,12 +233,27 @@ void UpdateFlow::onManifestDownloadComplete()
     }
     m_manifestReceived = true;
     m_view.reloadNewsPageIfFailed();
-    takeDownloadedManifest();
     const QDateTime remoteTime = m_downloader->LastModified();
-    const bool outdated = isOutdated(remoteTime);
+    // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
+    m_sessionTicket = m_downloader->SessionTicket();
     if (m_downloader->IsDownloading())
         m_downloader->Abort();
-    if (outdated) {
+    const QString manifest = bookkeepingFile(ManifestDownloadFile);
+    fetchSignature(autoupdateBase() + QLatin1String(ManifestFile), manifest, [this, manifest, remoteTime] {
+        if (isTrusted(manifest)) {
+            acceptManifest(remoteTime);
+            return;
+        }
+        // An untrusted manifest leaves nothing behind.
+        QFile::remove(manifest);
+        QFile::remove(manifest + QLatin1String(ReleaseSignature::SignatureSuffix));
+    });
+}
+
+void UpdateFlow::acceptManifest(const QDateTime& remoteTime)
+{
+    takeDownloadedManifest();
+    if (isOutdated(remoteTime)) {
         retryOutdatedManifest();
         return;
     }
@@ -226,8 +266,6 @@ void UpdateFlow::onManifestDownloadComplete()
     timeFile.close();
     m_manifestTime = remoteTime;
     m_view.refreshWindowTitle(m_manifestTime);
-    // Later downloads resume this TLS session, also when the launcher's own update is not looked at.
-    m_sessionTicket = m_downloader->SessionTicket();
 
     if (!m_preferences.steam() && !CheckLauncherUpdate(QLatin1String(UpdateTarget::LauncherProduct))) {
         m_view.setStatusText(UpdateText(QLatin1String(ErrorProcessingUpdates)));
@@ -269,6 +307,8 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
         askManifestCredentials();
         return;
     }
+    const Failure failure = downloadFailure(eError);
+    m_manifestFailure = failure;
     m_errorText = ReplyErrorText(pReply);
     m_errorShown = true;
     m_view.setManifestDownloadFailed(true);
@@ -286,7 +326,7 @@ void UpdateFlow::onManifestDownloadError(QNetworkReply* pReply, QNetworkReply::N
     setMode(UpdateView::ActionMode::Retry);
     const QString message = QStringLiteral("could not download %1: %2 %3 %4")
                                 .arg(m_selection.manifestUrl(), NetworkErrorName(eError), m_errorText, sOptionalError);
-    fail(eError == QNetworkReply::SslHandshakeFailedError ? Failure::Certificate : Failure::Network, message);
+    fail(failure, message);
 }
 
 void UpdateFlow::ShowPasswordPrompt()
@@ -314,17 +354,25 @@ void UpdateFlow::onManifestDownloadPasswordEntered(QString sPassword)
 
 void UpdateFlow::askManifestCredentials()
 {
+    static const char PasswordNotAccepted[] = "The password was not accepted";
     abortDownloader();
+    // A new challenge after a password went out means the site refused it: say so while asking again.
+    const bool refused = !m_autoupdateBaseWithCredentials.isEmpty();
+    m_autoupdateBaseWithCredentials.clear();
+    if (refused) {
+        LOG_WARN() << PasswordNotAccepted;
+        m_view.setStatusText(UpdateText(QLatin1String(PasswordNotAccepted)));
+    }
     m_view.askPassword(UpdateText(QLatin1String(PasswordTitle)), UpdateText(QLatin1String(PasswordLabel)), true,
-                       queuedAnswer([this](bool confirmed, const QString& text) {
+                       queuedAnswer([this, refused](bool confirmed, const QString& text) {
                            if (!confirmed) {
-                               m_errorText = QLatin1String(PasswordRequired);
+                               m_errorText = QLatin1String(refused ? PasswordNotAccepted : PasswordRequired);
                                refusePassword();
                                return;
                            }
-                           m_autoupdateBaseWithCredentials =
-                               QStringLiteral("https://varden:") + QString::fromUtf8(QUrl::toPercentEncoding(text)) +
-                               QLatin1Char('@') + m_selection.autoupdateBaseWithoutScheme();
+                           // The base's own scheme and port: an http site gets the password over http.
+                           m_autoupdateBaseWithCredentials = UpdateBaseWithPassword(
+                               m_selection.autoupdateBase(), QStringLiteral("varden"), text);
                            CheckForUpdates();
                        }));
 }
@@ -334,66 +382,7 @@ void UpdateFlow::refusePassword()
     // Without a password the pass cannot go on; Retry lets the player start it again.
     m_progressTimer.stop();
     setMode(UpdateView::ActionMode::Retry);
-    fail(Failure::Password, QLatin1String(PasswordRequired));
-}
-
-// --- Launcher plan -------------------------------------------------------------------------------------------
-
-bool UpdateFlow::CheckLauncherUpdate(const QString& product)
-{
-    m_installerFiles.clear();
-    clearLauncherPlan();
-    QList<PatchEntry> patches;
-    UpdateTarget& target = m_selection.targets()[product];
-    if (!ParseManifest(product, m_selection.platform(), bookkeepingFile(ManifestFile), target, patches,
-                       m_patchIndex))
-        return false;
-    if (m_downloader)
-        m_sessionTicket = m_downloader->SessionTicket();
-    walkLauncherPatches(patches, product);
-    return true;
-}
-
-void UpdateFlow::walkLauncherPatches(const QList<PatchEntry>& patches, const QString& product)
-{
-    const UpdateTarget& target = m_selection.targets()[product];
-    Version walked = target.installedVersion;
-    QList<Version> visited{walked};
-    while (!walked.equals(target.availableVersion)) {
-        const PatchEntry* chosen = nullptr;
-        Version choice;
-        for (const PatchEntry& entry : patches) {
-            if (entry.fromVersion.equals(walked) && choice.isOlderThan(entry.toVersion)) {
-                chosen = &entry;
-                choice = entry.toVersion;
-            }
-        }
-        // A patch to a version the walk has seen already would go round for ever: the walk ends there.
-        const bool repeats = chosen && std::any_of(visited.cbegin(), visited.cend(),
-                                                   [&](const Version& seen) { return seen.equals(choice); });
-        if (!chosen || repeats)
-            break;
-        m_launcherPlan.append(*chosen);
-        m_plannedLauncherBytes += chosen->size;
-        walked = choice;
-        visited.append(walked);
-    }
-    const bool useFullInstall = target.forceExplicitVersion ? (!walked.equals(target.availableVersion) ||
-                                                               m_plannedLauncherBytes > target.fullInstallSize)
-                                                            : walked.isOlderThan(target.availableVersion);
-    if (useFullInstall)
-        UseFullInstall(product);
-}
-
-void UpdateFlow::UseFullInstall(const QString& product)
-{
-    clearLauncherPlan();
-    const UpdateTarget& target = m_selection.targets()[product];
-    if (target.fullInstallFile.isEmpty())
-        return;
-    m_launcherPlan.append(
-        PatchEntry{target.installedVersion, target.availableVersion, target.fullInstallFile, target.fullInstallSize});
-    m_plannedLauncherBytes = target.fullInstallSize;
+    fail(Failure::Password, m_errorText.isEmpty() ? QLatin1String(PasswordRequired) : m_errorText);
 }
 
 // --- Game: patch manifest and table of contents --------------------------------------------------------------
@@ -402,6 +391,9 @@ void UpdateFlow::UpdateGame(bool useCachedToc)
 {
     QList<PatchEntry> patches;
     UpdateTarget& game = m_selection.game();
+    // A cached manifest is trusted no more than a fresh one.
+    if (!isTrusted(bookkeepingFile(ManifestFile)))
+        return;
     if (!ParseManifest(QLatin1String(UpdateTarget::GameProduct), m_selection.platform(),
                        bookkeepingFile(ManifestFile), game, patches, m_patchIndex)) {
         // Without the game's entry nothing can be checked; the pass must not hang in Cancel mode.
@@ -471,7 +463,16 @@ void UpdateFlow::DownloadToc(const QString& path)
 void UpdateFlow::onPatchManifestDownloadComplete(FileDownloader* pFileDownloader)
 {
     const QString path = pFileDownloader->LocalFilePath();
+    const QString url = pFileDownloader->Url().toString();
     abortDownloader();
+    fetchSignature(url, path, [this, path] {
+        if (isTrusted(path))
+            acceptPatchManifest(path);
+    });
+}
+
+void UpdateFlow::acceptPatchManifest(const QString& path)
+{
     const UpdateTarget& game = m_selection.game();
     if (!ParsePatchManifest(path, game.installedVersion.patchFolder(game.availableVersion), m_fileMap)) {
         m_view.showMessage(UpdateView::MessageKind::Error, UpdateText(QLatin1String(KeyError)),
@@ -491,6 +492,11 @@ void UpdateFlow::onPatchManifestDownloadError(QNetworkReply*, QNetworkReply::Net
 
 bool UpdateFlow::readToc(const QString& path, QString& error)
 {
+    m_tocUntrusted = false;
+    if (!m_trustedKeys.isEmpty() && !ReleaseSignature::verifyFile(path, m_trustedKeys, error)) {
+        m_tocUntrusted = true;
+        return false;
+    }
     FileMap toc;
     if (!ParseToc(path, toc)) {
         error = QStringLiteral("the table of contents could not be read: ") + path;
@@ -503,6 +509,7 @@ bool UpdateFlow::readToc(const QString& path, QString& error)
     for (auto it = toc.cbegin(); it != toc.cend(); ++it) {
         TocEntry entry = m_fileMap.value(it.key());
         entry.md5 = it->md5;
+        entry.sha256 = it->sha256;
         entry.fileSize = it->fileSize;
         entry.compressedFileSize = it->compressedFileSize;
         merged.insert(it.key(), entry);
@@ -511,15 +518,27 @@ bool UpdateFlow::readToc(const QString& path, QString& error)
     return true;
 }
 
-void UpdateFlow::onTocDownloadComplete(FileDownloader*)
+void UpdateFlow::onTocDownloadComplete(FileDownloader* pFileDownloader)
 {
+    const QString url = pFileDownloader->Url().toString();
     abortDownloader();
+    fetchSignature(url, bookkeepingFile(TocDownloadFile), [this] { acceptToc(); });
+}
+
+void UpdateFlow::acceptToc()
+{
     // The new table of contents replaces the cached one only once it proved usable.
     const QString download = bookkeepingFile(TocDownloadFile);
+    const QString signature = QLatin1String(ReleaseSignature::SignatureSuffix);
     QString error;
     if (!readToc(download, error)) {
         LOG_ERROR() << error;
         QFile::remove(download);
+        QFile::remove(download + signature);
+        if (m_tocUntrusted) {
+            failUntrusted(error);
+            return;
+        }
         m_tocFromCacheFailed = true;
         m_view.showStatusPage(UpdateText(error));
         setMode(UpdateView::ActionMode::Retry);
@@ -529,6 +548,8 @@ void UpdateFlow::onTocDownloadComplete(FileDownloader*)
     }
     const QString toc = bookkeepingFile(TocFile);
     QFile::remove(toc);
+    QFile::remove(toc + signature);
+    QFile::rename(download + signature, toc + signature);
     if (!QFile::rename(download, toc)) {
         LOG_ERROR() << "Could not move " << download << " to " << toc;
     }

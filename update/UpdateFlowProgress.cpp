@@ -4,6 +4,7 @@
 
 #include "net/TransferTexts.h"
 #include "update/UpdateFlowTexts.h"
+#include "util/FileHelpers.h"
 #include "util/TimeHelpers.h"
 
 using namespace UpdateFlowTexts;
@@ -15,10 +16,6 @@ constexpr qint64 kSpeedWindowMs = 2000;
 // Until a first figure exists, a shorter window gives one sooner.
 constexpr qint64 kFirstSpeedWindowMs = 500;
 
-QString mebibytes(qint64 bytes)
-{
-    return QString::number(double(qMax<qint64>(0, bytes)) / (1024.0 * 1024.0), 'f', 1);
-}
 
 } // namespace
 
@@ -27,7 +24,6 @@ void UpdateFlow::resetProgress(Phase phase)
     m_phase = phase;
     m_progressText = UpdateText();
     m_installedBytes = 0;
-    m_checkedBytes = 0;
     m_bytesToUpdate = 0;
     m_bytesToDownload = 0;
     m_processedBytes = 0;
@@ -43,11 +39,10 @@ void UpdateFlow::startProgressTimer(int intervalMs)
     m_progressTimer.start(qMax(1, intervalMs));
 }
 
-void UpdateFlow::onFileCheckProgress(QString sProgressMsg, qint64 bytesToUpdate)
+void UpdateFlow::onFileCheckProgress(QString sProgressMsg, qint64)
 {
+    // The bytes come from the updater's counter when the display is refreshed.
     m_progressText = UpdateText(sProgressMsg);
-    if (bytesToUpdate > 0)
-        m_checkedBytes += bytesToUpdate;
 }
 
 void UpdateFlow::onFileUpdateProgress(qint64 bytesReceived, qint64, qint64)
@@ -103,7 +98,7 @@ UpdateProgress UpdateFlow::currentProgress()
     case Phase::Checking:
         progress.phase = UpdateProgress::Phase::Checking;
         progress.total = m_installedBytes;
-        progress.done = qMin(m_checkedBytes, m_installedBytes);
+        progress.done = qMin(m_fileUpdater->checkedBytes(), m_installedBytes);
         break;
     case Phase::Updating: {
         updateSpeed();
@@ -111,7 +106,7 @@ UpdateProgress UpdateFlow::currentProgress()
         progress.total = m_bytesToUpdate;
         progress.done = qBound<qint64>(0, m_processedBytes, m_bytesToUpdate);
         progress.bytesPerSecond = m_bytesPerSecond;
-        progress.text = UpdateText(QLatin1String(ProcessingText), {mebibytes(progress.done), mebibytes(progress.total),
+        progress.text = UpdateText(QLatin1String(ProcessingText), {MebibytesText(progress.done), MebibytesText(progress.total),
                                                                    FormatSpeed(m_bytesPerSecond)});
         if (m_bytesPerSecond > 0) {
             progress.remainingMs = (progress.total - progress.done) * 1000 / m_bytesPerSecond;
@@ -127,7 +122,7 @@ UpdateProgress UpdateFlow::currentProgress()
         progress.done = m_installerReceived;
         progress.bytesPerSecond = m_bytesPerSecond;
         progress.text =
-            UpdateText(QLatin1String(KeyDownloadingMb), {mebibytes(m_installerReceived), mebibytes(m_installerTotal)});
+            UpdateText(QLatin1String(KeyDownloadingMb), {MebibytesText(m_installerReceived), MebibytesText(m_installerTotal)});
         if (m_bytesPerSecond > 0 && m_installerTotal > m_installerReceived)
             progress.remainingMs = (m_installerTotal - m_installerReceived) * 1000 / m_bytesPerSecond;
         break;

@@ -271,6 +271,7 @@ bool ParseToc(const QString& path, FileMap& fileMap)
             return false;
         TocEntry& entry = fileMap[archivePath];
         entry.md5 = attribute(attributes, "md5");
+        entry.sha256 = attribute(attributes, "sha256");
         entry.fileSize = attribute(attributes, "filesize").toULongLong();
         entry.compressedFileSize = attribute(attributes, "compressedfilesize").toULongLong();
         return true;

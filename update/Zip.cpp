@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QVector>
 
 #include <zip.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -238,9 +240,21 @@ bool Zip::writeFiles(const QDir& targetFolder, const QVector<Entry>& entries, co
 bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPath, QString& reason)
 {
     allowReplacing(outputPath);
-    QSaveFile output(outputPath);
+    std::unique_ptr<QFileDevice> file;
+    if (m_safeReplace)
+        file = std::make_unique<QSaveFile>(outputPath);
+    else
+        file = std::make_unique<QFile>(outputPath);
+    QFileDevice& output = *file;
     if (!openOutput(output, reason))
         return false;
+    // A direct write that fails leaves nothing behind (a QSaveFile discards itself).
+    auto removePartial = qScopeGuard([&] {
+        if (!m_safeReplace && m_failure != Failure::None) {
+            output.close();
+            QFile::remove(outputPath);
+        }
+    });
     zip_file_t* entryFile = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
     if (!entryFile) {
         LOG_ERROR() << "Zip: could not open entry" << entry.name << "of" << m_archivePath << ":"
@@ -257,9 +271,12 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
         m_failure = Failure::ServerData;
         return false;
     }
-    if (!output.commit()) {
+    const bool finished = m_safeReplace ? static_cast<QSaveFile&>(output).commit() : (output.close(), true);
+    if (!finished || output.error() != QFileDevice::NoError) {
         LOG_ERROR() << "Zip: could not replace" << outputPath << ":" << output.errorString();
         noteLocalFailure(output, QStringLiteral("could not replace "), reason);
+        if (m_failure == Failure::None)
+            m_failure = Failure::LocalWrite;
         return false;
     }
     if (entry.executable)
@@ -270,7 +287,7 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
 
 // Unbuffered: every chunk reaches the file system at once, so a full volume fails the write that hit it
 // rather than a later flush whose error the commit would not see.
-bool Zip::openOutput(QSaveFile& output, QString& reason)
+bool Zip::openOutput(QFileDevice& output, QString& reason)
 {
     if (output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
@@ -284,7 +301,7 @@ bool Zip::openOutput(QSaveFile& output, QString& reason)
     return false;
 }
 
-bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output, QString& reason)
+bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& output, QString& reason)
 {
     qint64 entryBytes = 0;
     for (;;) {
@@ -335,7 +352,7 @@ bool Zip::checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reas
 }
 
 // A write may take only part of the chunk (the volume filling up); the next one then tells why.
-bool Zip::writeChunk(QSaveFile& output, qint64 length, QString& reason)
+bool Zip::writeChunk(QFileDevice& output, qint64 length, QString& reason)
 {
     qint64 done = 0;
     while (done < length) {
@@ -351,7 +368,7 @@ bool Zip::writeChunk(QSaveFile& output, qint64 length, QString& reason)
     return true;
 }
 
-void Zip::noteLocalFailure(const QSaveFile& output, const QString& action, QString& reason)
+void Zip::noteLocalFailure(const QFileDevice& output, const QString& action, QString& reason)
 {
     if (isVolumeFull(output)) {
         m_failure = Failure::NoSpace;

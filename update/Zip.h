@@ -40,7 +40,7 @@
 
 #include <atomic>
 
-class QSaveFile;
+class QFileDevice;
 struct zip;
 struct zip_file;
 
@@ -68,6 +68,12 @@ public:
     // second entry) whose inflated data is at most maxBytes long; anything else fails as ServerData and
     // never writes more than maxBytes. A negative value (the default) lifts the limit.
     void SetSingleFileLimit(qint64 maxBytes) { m_singleFileLimit = maxBytes; }
+
+    // Off: each file is written straight under its final name and not synced to disk, for a caller that
+    // extracts to a name of its own, checks the result and makes its files durable all at once (a failed
+    // file is removed). On (the default): every file is inflated beside its final name, synced, and only
+    // then replaces it.
+    void SetSafeReplace(bool on) { m_safeReplace = on; }
 
     // The cause of the last failed Extract; None after a success.
     Failure failure() const { return m_failure; }
@@ -101,11 +107,11 @@ private:
                     QString& error);
     // The steps of writing one entry leave the cause in m_failure and a reason to append in reason.
     bool extractEntry(qint64 index, const Entry& entry, const QString& outputPath, QString& reason);
-    bool openOutput(QSaveFile& output, QString& reason);
-    bool copyEntryData(zip_file* entryFile, const Entry& entry, QSaveFile& output, QString& reason);
+    bool openOutput(QFileDevice& output, QString& reason);
+    bool copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& output, QString& reason);
     bool checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reason);
-    bool writeChunk(QSaveFile& output, qint64 length, QString& reason);
-    void noteLocalFailure(const QSaveFile& output, const QString& action, QString& reason);
+    bool writeChunk(QFileDevice& output, qint64 length, QString& reason);
+    void noteLocalFailure(const QFileDevice& output, const QString& action, QString& reason);
     bool fail(Failure cause, const QString& text, QString& error);
     QString limitReason() const;
     void reportChunk(qint64 bytes);
@@ -114,6 +120,7 @@ private:
 
     const std::atomic<bool>* m_abortFlag = nullptr;
     qint64 m_singleFileLimit = -1;
+    bool m_safeReplace = true;
     Failure m_failure = Failure::None;
     qint64 m_written = 0;
     qint64 m_total = 0;

@@ -102,6 +102,11 @@ QString JoinPath(const QString& a, const QString& b)
     return QDir::cleanPath(a + QDir::separator() + b);
 }
 
+QString MebibytesText(qint64 bytes)
+{
+    return QString::number(double(qMax<qint64>(0, bytes)) / (1024.0 * 1024.0), 'f', 1);
+}
+
 QString FileMd5(const QString& path)
 {
     QFile file(path);

@@ -21,6 +21,9 @@ QString JoinPath(const QString& a, const QString& b);
 // ("error reading file <path>") when it cannot be opened (read), which never equals a checksum.
 QString FileMd5(const QString& path);
 
+// A byte count in MiB with one decimal, "12.3"; negative counts show as "0.0".
+QString MebibytesText(qint64 bytes);
+
 // Copies source to target, creating target's folder and replacing an existing target. On failure
 // error is "could not erase file <target>" or "could not copy <source> to <target>". A target is
 // only erased once the copy can take place: a missing source or a source that is the target itself

@@ -1,5 +1,7 @@
 #include "platform/GameProcess.h"
 
+#include "platform/ConsoleEncoding.h"
+#include "platform/DetachedStart.h"
 #include "platform/win/WideText.h"
 
 #include <chrono>
@@ -23,35 +25,64 @@ void drainPipe(HANDLE pipe, std::string& output)
     }
 }
 
-// Runs tasklist with its standard output in a pipe and collects that output until the program ends
-// or the time limit passes. False when the program cannot be started.
-bool runTaskList(const std::string& imageName, std::string& output)
+// The full path of a program in the system folder (C:\Windows\System32), so that a program of that name in
+// the launcher's folder, the current folder or on the PATH is never started instead.
+std::wstring systemProgram(const wchar_t* fileName)
 {
+    wchar_t folder[MAX_PATH + 1] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length > MAX_PATH)
+        return std::wstring();
+    return std::wstring(folder, length) + L"\\" + fileName;
+}
+
+// The null device, inheritable, for the standard streams tasklist does not need.
+HANDLE openNullDevice(SECURITY_ATTRIBUTES& security)
+{
+    return CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &security,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+// Starts tasklist with its standard output in a pipe whose read end it answers; its error output goes
+// nowhere, so that a warning there is never taken for the list. False when the program cannot be started.
+bool startTaskList(const std::string& imageName, HANDLE& readEnd, PROCESS_INFORMATION& process)
+{
+    const std::wstring program = systemProgram(L"tasklist.exe");
     SECURITY_ATTRIBUTES security = {};
     security.nLength = sizeof(security);
     security.bInheritHandle = TRUE;
-    HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &security, 0))
+    if (program.empty() || !CreatePipe(&readEnd, &writeEnd, &security, 0))
         return false;
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-
+    HANDLE nullDevice = openNullDevice(security);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = nullDevice;
     startup.hStdOutput = writeEnd;
-    startup.hStdError = writeEnd;
-    PROCESS_INFORMATION process = {};
+    startup.hStdError = nullDevice;
     // The arguments "/NH", "/FO", "CSV", "/FI" and "IMAGENAME eq <name>", the last one quoted.
-    std::wstring commandLine = L"tasklist /NH /FO CSV /FI \"IMAGENAME eq " + Platform::Win::toWide(imageName) + L"\"";
-    const BOOL started = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        nullptr, &startup, &process);
+    std::wstring commandLine = Platform::Win::toWide(Platform::verbatimCommandLine(
+        Platform::Win::toUtf8(program), {"/NH", "/FO", "CSV", "/FI", "\"IMAGENAME eq " + imageName + "\""}));
+    const BOOL started = CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                        nullptr, nullptr, &startup, &process);
     CloseHandle(writeEnd);
-    if (!started) {
+    if (nullDevice != INVALID_HANDLE_VALUE)
+        CloseHandle(nullDevice);
+    if (!started)
         CloseHandle(readEnd);
+    return started != 0;
+}
+
+// Runs tasklist and collects its standard output until the program ends or the time limit passes. False
+// when the program cannot be started.
+bool runTaskList(const std::string& imageName, std::string& output)
+{
+    HANDLE readEnd = nullptr;
+    PROCESS_INFORMATION process = {};
+    if (!startTaskList(imageName, readEnd, process))
         return false;
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTaskListTimeoutMs);
     bool finished = false;
     while (!finished && std::chrono::steady_clock::now() < deadline) {
@@ -76,7 +107,7 @@ bool IsImageRunning(const std::string& imageName)
     std::string output;
     if (!runTaskList(imageName, output))
         return false;
-    return TaskListShowsImage(output, imageName);
+    return TaskListShowsImage(consoleOutputToUtf8(output), imageName);
 }
 
 } // namespace Platform

@@ -15,16 +15,22 @@
 namespace Platform {
 namespace Win {
 
-inline std::wstring toWide(const std::string& text)
+// Bytes in the given code page (CP_UTF8, CP_OEMCP, CP_ACP or a number such as 866) as UTF-16.
+inline std::wstring codePageToWide(const std::string& text, UINT codePage)
 {
     if (text.empty())
         return std::wstring();
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length <= 0)
         return std::wstring();
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
     return wide;
+}
+
+inline std::wstring toWide(const std::string& text)
+{
+    return codePageToWide(text, CP_UTF8);
 }
 
 inline std::string toUtf8(const std::wstring& text)

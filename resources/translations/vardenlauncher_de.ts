@@ -224,6 +224,11 @@
         <translation>AKTUALISIEREN</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online läuft gerade. Bitte schließe zuerst das Spiel.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>Eine Neuinstallation ist nur nötig, wenn eine Reparatur nicht geholfen hat. Alle Spieldateien werden erneut heruntergeladen. Möchtest du fortfahren?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>Eine Neuinstallation ist nur nötig, wenn eine Reparatur nicht geholfen hat. Jede Spieldatei wird geprüft; fehlende oder beschädigte Dateien werden erneut heruntergeladen. Möchtest du fortfahren?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

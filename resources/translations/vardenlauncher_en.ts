@@ -180,6 +180,10 @@
         <translation>UPDATE</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <translation>Update cancelled</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <translation>Varden Online is currently running. Please close the game first.</translation>
     </message>
@@ -256,7 +260,7 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <translation>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</translation>
+        <translation>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

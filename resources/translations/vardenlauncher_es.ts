@@ -224,6 +224,11 @@
         <translation>ACTUALIZAR</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Actualización cancelada</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online se está ejecutando. Cierra primero el juego.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>Solo es necesario reinstalar el juego si la reparación no ha funcionado. Se volverán a descargar todos los archivos del juego. ¿Quieres continuar?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>Solo es necesario reinstalar el juego si la reparación no ha funcionado. Se comprueban todos los archivos del juego y se vuelven a descargar los que falten o estén dañados. ¿Quieres continuar?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

@@ -224,6 +224,11 @@
         <translation>METTRE À JOUR</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Mise à jour annulée</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online est en cours d'exécution. Veuillez d'abord fermer le jeu.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>La réinstallation du jeu n'est nécessaire que si une réparation n'a pas suffi. Tous les fichiers du jeu seront téléchargés à nouveau. Voulez-vous continuer ?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>La réinstallation du jeu n'est nécessaire que si une réparation n'a pas suffi. Chaque fichier du jeu est vérifié ; les fichiers manquants ou endommagés sont téléchargés à nouveau. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

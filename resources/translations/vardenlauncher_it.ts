@@ -224,6 +224,11 @@
         <translation>AGGIORNA</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Aggiornamento annullato</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online è in esecuzione. Chiudi prima il gioco.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>Reinstallare il gioco è necessario solo se la riparazione non ha risolto il problema. Tutti i file di gioco verranno scaricati di nuovo. Vuoi continuare?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>Reinstallare il gioco è necessario solo se la riparazione non ha risolto il problema. Ogni file di gioco viene controllato; i file mancanti o danneggiati vengono scaricati di nuovo. Vuoi continuare?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

@@ -224,6 +224,11 @@
         <translation>アップデート</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>アップデートはキャンセルされました</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online が実行中です。先にゲームを終了してください。</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>ゲームの再インストールは、修復で問題が解決しなかった場合にのみ必要です。すべてのゲームファイルが再度ダウンロードされます。続行しますか？</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>ゲームの再インストールは、修復で問題が解決しなかった場合にのみ必要です。すべてのゲームファイルを確認し、欠けているファイルや破損したファイルを再度ダウンロードします。続行しますか？</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

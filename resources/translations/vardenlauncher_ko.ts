@@ -224,6 +224,11 @@
         <translation>업데이트</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>업데이트가 취소되었습니다</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online이 실행 중입니다. 먼저 게임을 종료해 주세요.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>게임 재설치는 복구로 문제가 해결되지 않을 때만 필요합니다. 모든 게임 파일을 다시 다운로드합니다. 계속하시겠습니까?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>게임 재설치는 복구로 문제가 해결되지 않을 때만 필요합니다. 모든 게임 파일을 검사하고 누락되었거나 손상된 파일을 다시 다운로드합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

@@ -224,6 +224,11 @@
         <translation>AKTUALIZUJ</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Aktualizacja anulowana</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>Varden Online jest uruchomione. Najpierw zamknij grę.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>Ponowna instalacja gry jest potrzebna tylko wtedy, gdy naprawa nie pomogła. Wszystkie pliki gry zostaną pobrane ponownie. Czy chcesz kontynuować?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>Ponowna instalacja gry jest potrzebna tylko wtedy, gdy naprawa nie pomogła. Każdy plik gry zostanie sprawdzony, a brakujące lub uszkodzone pliki zostaną pobrane ponownie. Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

@@ -224,6 +224,11 @@
         <translation>ATUALIZAR</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>Atualização cancelada</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>O Varden Online está em execução. Feche o jogo primeiro.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>Reinstalar o jogo só é necessário se o reparo não tiver resolvido. Todos os arquivos do jogo serão baixados novamente. Deseja continuar?</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>Reinstalar o jogo só é necessário se o reparo não tiver resolvido. Todos os arquivos do jogo são verificados, e os que estiverem faltando ou danificados são baixados novamente. Deseja continuar?</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

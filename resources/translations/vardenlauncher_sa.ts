@@ -224,6 +224,11 @@
         <translation>تحديث</translation>
     </message>
     <message>
+        <source>@LAUNCHER_MAINDIALOG_UPDATE_CANCELLED</source>
+        <extracomment>Update cancelled</extracomment>
+        <translation>تم إلغاء التحديث</translation>
+    </message>
+    <message>
         <source>@LAUNCHER_MAINDIALOG_VARDEN_ONLINE_IS_CURRENTLY_RUN</source>
         <extracomment>Varden Online is currently running. Please close the game first.</extracomment>
         <translation>لعبة Varden Online قيد التشغيل حاليًا. يُرجى إغلاق اللعبة أولًا.</translation>
@@ -318,8 +323,8 @@
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_REINSTALLING_THE_GAME_IS_ONLY_</source>
-        <extracomment>Reinstalling the game is only necessary if a repair did not help. All game files will be downloaded again. Do you want to continue?</extracomment>
-        <translation>لا تلزم إعادة تثبيت اللعبة إلا إذا لم يُجدِ الإصلاح نفعًا. سيتم تنزيل جميع ملفات اللعبة من جديد. هل تريد المتابعة؟</translation>
+        <extracomment>Reinstalling the game is only necessary if a repair did not help. Every game file is checked; each missing or damaged file is downloaded again. Do you want to continue?</extracomment>
+        <translation>لا تلزم إعادة تثبيت اللعبة إلا إذا لم يُجدِ الإصلاح نفعًا. سيتم فحص جميع ملفات اللعبة، وتنزيل الملفات المفقودة أو التالفة من جديد. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>@LAUNCHER_SETTINGS_RESOLUTION</source>

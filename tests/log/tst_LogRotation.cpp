@@ -77,6 +77,7 @@ private slots:
     void repeatedRotationKeepsNewestLines();
     void backupCountIsCapped();
     void utf8AfterRotation();
+    void freshStartRotationEmptiesAndBounds();
     void failingOpen_data();
     void failingOpen();
     void failedReopenLosesLinesUntilFolderReturns();
@@ -287,6 +288,37 @@ void tst_LogRotation::utf8AfterRotation()
 
     QCOMPARE(readFile(backupPath(1)), lineBytes(first));
     QCOMPARE(readFile(logPath()), lineBytes(second) + lineBytes(third));
+}
+
+// The launcher's own log: empty at every start, and never more than the maximum plus one old copy.
+void tst_LogRotation::freshStartRotationEmptiesAndBounds()
+{
+    QVERIFY(writeFile(logPath(), QByteArray(500, 'x')));
+    QVERIFY(writeFile(backupPath(1), "copy of an earlier run\n"));
+    Logging::DestinationPtr destination = makeFileDestination(logPath(), LogRotation::EnabledFreshStart, 100, 1);
+    QVERIFY(destination->isValid());
+    QCOMPARE(QFileInfo(logPath()).size(), 0);
+
+    // Rotation counts the message bytes since the file was opened; the line that rotates starts the new file.
+    QByteArray written;
+    QByteArray previous;
+    qint64 counted = 0;
+    for (int i = 0; i < 40; ++i) {
+        const QString line = QStringLiteral("line %1 ").arg(i, 2) + QString(20, 'z');
+        destination->write(line, Logging::Info);
+        counted += line.toUtf8().size();
+        if (counted > 100) {
+            previous = written;
+            written.clear();
+            counted = 0;
+        }
+        written += lineBytes(line);
+        QVERIFY(QFileInfo(logPath()).size() <= 200);
+    }
+    QVERIFY(!previous.isEmpty());
+    QCOMPARE(readFile(logPath()), written);
+    QCOMPARE(readFile(backupPath(1)), previous);
+    QCOMPARE(readFile(backupPath(2)), QByteArray(absent));
 }
 
 void tst_LogRotation::failingOpen_data()

@@ -203,6 +203,16 @@ void tst_Logger::messagePart_data()
                                  << "Server selected: \"eu\" 3 ";
     QTest::newRow("QUrl") << Statement([] { LOG_INFO() << QUrl(QStringLiteral("http://127.0.0.1/a.xml")); })
                           << "QUrl(\"http://127.0.0.1/a.xml\") ";
+    // An update site's password travels in the address; it never reaches a log.
+    QTest::newRow("QUrl with password") << Statement([] {
+        LOG_ERROR() << QUrl(QStringLiteral("http://varden:s3cr%40t@127.0.0.1:8080/a.xml")).toString() << "timeout";
+    }) << "\"http://varden:***@127.0.0.1:8080/a.xml\" timeout ";
+    QTest::newRow("address text with password")
+        << Statement([] { LOG_INFO() << QStringLiteral("https://varden:pa:ss@cdn.example/x and ftp://u:p@h/"); })
+        << "\"https://varden:***@cdn.example/x and ftp://u:***@h/\" ";
+    QTest::newRow("user without password stays") << Statement([] {
+        LOG_INFO() << QUrl(QStringLiteral("https://varden@cdn.example/x")) << "mail me@example.org";
+    }) << "QUrl(\"https://varden@cdn.example/x\") mail me@example.org ";
 }
 
 void tst_Logger::messagePart()

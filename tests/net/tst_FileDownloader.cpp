@@ -65,6 +65,10 @@ void tst_FileDownloader::initTestCase()
     QVERIFY2(trustCertificateAuthority(m_certificates->caCertPath(), &error), qPrintable(error));
     m_network.init(4, 2);
     QVERIFY(m_dir.isValid());
+    // Retries follow at once; when they follow is tst_FileDownloaderRetries' subject.
+    TransferPolicy policy;
+    policy.baseDelayMs = 0;
+    FileDownloader::setDefaultPolicy(policy);
 }
 
 void tst_FileDownloader::init()
@@ -311,9 +315,10 @@ void tst_FileDownloader::errorBodyNeverReachesFile()
     downloader->maxRetries = 2;
     const Outcome outcome = run(*downloader);
 
+    // A missing file stays missing: reported at once, not retried.
     QVERIFY(!outcome.downloaded);
     QCOMPARE(outcome.errors.value(0), int(QNetworkReply::ContentNotFoundError));
-    QCOMPARE(server.requestCount(), 3);
+    QCOMPARE(server.requestCount(), 1);
     QCOMPARE(QFileInfo(target).size(), 0);
     QCOMPARE(outcome.writtenTotal, 0);
 }

@@ -1,8 +1,11 @@
+#include "net/FileDownloader.h"
 #include "net/NetworkManager.h"
+#include "support/FaultServer.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
 
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +25,10 @@ private slots:
     void formatsCdnInfo();
     void requestsCdnInfo_data();
     void requestsCdnInfo();
+    void cdnInfoHasTimeLimit();
+    void slotsKeepRequestsOutOfTheToolkitQueue();
+    void clearingCachesKeepsTransfersRunning_data();
+    void clearingCachesKeepsTransfersRunning();
 };
 
 namespace {
@@ -194,6 +201,107 @@ void tst_NetworkManager::requestsCdnInfo()
     manager.requestCDNInfo();
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().toString(), answer);
+}
+
+void tst_NetworkManager::cdnInfoHasTimeLimit()
+{
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    server.setFile("/info/json", "{}");
+    server.addBehaviour("/info/json", FaultServer::Behaviour::stallBeforeHeaders());
+
+    NetworkManager manager(nullptr, server.url("/info/json"));
+    manager.init(2, 1);
+    manager.setCdnInfoTimeout(200);
+    QSignalSpy finished(&manager, &NetworkManager::onCDNInfoFinished);
+    manager.requestCDNInfo();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toString(), QString());
+    QCOMPARE(server.requestCount(), 1);
+}
+
+// Six requests per manager and origin go to the toolkit; the seventh waits in our line until a slot frees,
+// and is told on the event loop, never inside the call that freed the slot.
+void tst_NetworkManager::slotsKeepRequestsOutOfTheToolkitQueue()
+{
+    NetworkManager manager;
+    manager.init(2, 1);
+    QNetworkAccessManager* first = manager.nextSecureManager();
+    QNetworkAccessManager* second = manager.nextSecureManager();
+    const QUrl cdn("https://cdn.example/a.zip");
+    QList<quint64> held;
+    QStringList granted;
+    bool now = false;
+    for (int i = 0; i < NetworkManager::MaxRequestsPerOrigin; ++i) {
+        held.append(manager.acquireSlot(
+            first, cdn, [] {}, &now));
+        QVERIFY(now);
+    }
+    const quint64 seventh = manager.acquireSlot(
+        first, cdn, [&granted] { granted << "seventh"; }, &now);
+    QVERIFY(!now);
+    manager.acquireSlot(
+        first, cdn, [&granted] { granted << "eighth"; }, &now);
+    QVERIFY(!now);
+    const quint64 ninth = manager.acquireSlot(
+        first, cdn, [&granted] { granted << "ninth"; }, &now);
+    QVERIFY(!now);
+    QCOMPARE(manager.requestsInFlight(first, cdn), 6);
+    QCOMPARE(manager.requestsWaiting(first, cdn), 3);
+    // Another origin, and the same origin on another manager, have slots of their own.
+    manager.acquireSlot(
+        first, QUrl("https://cdn.example:8443/a.zip"), [] {}, &now);
+    QVERIFY(now);
+    manager.acquireSlot(
+        second, cdn, [] {}, &now);
+    QVERIFY(now);
+
+    manager.releaseSlot(ninth); // leaves the line
+    manager.releaseSlot(held.takeFirst());
+    manager.releaseSlot(held.takeFirst());
+    QVERIFY(granted.isEmpty());
+    QTRY_COMPARE(granted, (QStringList{"seventh", "eighth"}));
+    QCOMPARE(manager.requestsInFlight(first, cdn), 6);
+    QCOMPARE(manager.requestsWaiting(first, cdn), 0);
+    manager.releaseSlot(seventh);
+    QCOMPARE(manager.requestsInFlight(first, cdn), 5);
+}
+
+void tst_NetworkManager::clearingCachesKeepsTransfersRunning_data()
+{
+    QTest::addColumn<bool>("preconnect");
+    QTest::newRow("abortCDNInfo") << false;
+    QTest::newRow("preconnect") << true;
+}
+
+// Clearing an access manager's cache ends its transfer thread; a transfer running on it would freeze.
+void tst_NetworkManager::clearingCachesKeepsTransfersRunning()
+{
+    QFETCH(bool, preconnect);
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    const QByteArray body(400 * 1024, 'c');
+    server.setFile("/slow.zip", body);
+    server.addBehaviour("/slow.zip", FaultServer::Behaviour::slow(16 * 1024, 10));
+    QTemporaryDir dir;
+    NetworkManager manager;
+    manager.init(1, 1);
+
+    FileDownloader downloader(&manager, QByteArray(), server.url("/slow.zip"), dir.filePath("slow.zip"), 60);
+    QSignalSpy written(&downloader, &FileDownloader::bytesWritten);
+    QSignalSpy downloaded(&downloader, &FileDownloader::downloaded);
+    downloader.Download();
+    QVERIFY(written.wait(10000));
+    if (preconnect)
+        manager.preconnect(server.url("/").toString());
+    else
+        manager.abortCDNInfo(false);
+    QVERIFY(downloaded.wait(10000));
+    QCOMPARE(QFileInfo(dir.filePath("slow.zip")).size(), qint64(body.size()));
+    QCOMPARE(server.requestCount("/slow.zip"), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkManager)

@@ -79,6 +79,10 @@ private slots:
     void regionPrefix();
     void refreshAfterLanguageChange();
 
+    void resolvesWithoutDns_data();
+    void resolvesWithoutDns();
+    void localProbeHostSkipsDns();
+
 private:
     StatusServerCheck::Settings fastSettings() const;
     QString probeUrl(const QString& probe) const;
@@ -135,6 +139,9 @@ StatusServerCheck::Settings tst_StatusServerCheck::fastSettings() const
     settings.baseIntervalMs = 600000;
     settings.randomSpreadMs = 0;
     settings.probeTimeoutMs = 300;
+    // The probes go to 127.0.0.1, which needs no name server; the resolver stand-in is asked anyway so that
+    // its answers can steer the cycle.
+    settings.dnsCheckForLocalHosts = true;
     return settings;
 }
 
@@ -423,6 +430,46 @@ void tst_StatusServerCheck::refreshAfterLanguageChange()
     check.SetServerStatusChecking(StatusServerCheck::StatusFileFailure);
     QCOMPARE(display.texts.last(), WestPrefix + " " + StatusServerCheck::CheckingKey +
                                        " (<font color=\"#FBD89F\">Status File Failure</font>)");
+}
+
+void tst_StatusServerCheck::resolvesWithoutDns_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("local");
+
+    QTest::newRow("IPv4 literal") << "127.0.0.1" << true;
+    QTest::newRow("IPv6 literal") << "::1" << true;
+    QTest::newRow("localhost") << "LocalHost" << true;
+    QTest::newRow("below localhost") << "status.localhost" << true;
+    QTest::newRow("name in the hosts file") << "West.Status.Test" << true;
+    QTest::newRow("alias in the hosts file") << "east" << true;
+    QTest::newRow("name only in a comment") << "commented.test" << false;
+    QTest::newRow("name elsewhere") << "west.status.example" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_StatusServerCheck::resolvesWithoutDns()
+{
+    QFETCH(QString, host);
+    const QString hosts = m_temp->path() + "/hosts";
+    QVERIFY(writeFile(hosts, "# 10.0.0.9 commented.test\n127.0.0.1\tlocalhost\n"
+                             "10.1.2.3  west.status.test   east # west and east\n"));
+    QTEST(StatusServerCheck::resolvesWithoutDns(host, hosts), "local");
+}
+
+// Asking a name server about 127.0.0.1 tells nothing: the probe goes out at once.
+void tst_StatusServerCheck::localProbeHostSkipsDns()
+{
+    StatusServerCheck::Settings settings = fastSettings();
+    settings.dnsCheckForLocalHosts = false;
+    qputenv("FAKE_NSLOOKUP_MODE", "nxdomain");
+    RecordingDisplay display;
+    StatusServerCheck check(nullptr, probeUrl("/probe/online"), statusUrl(), &display, m_network, m_temp->path(),
+                            WestPrefix, false, settings);
+    check.StartServerCheck(0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!display.icons.isEmpty() && check.isPolling(), 15000);
+    QCOMPARE(check.iconResource(), QString(StatusServerCheck::OnlineIcon));
+    QCOMPARE(dnsCalls(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_StatusServerCheck)

@@ -13,6 +13,8 @@ private slots:
     void formatSpeed();
     void networkErrorName_data();
     void networkErrorName();
+    void networkFailureText_data();
+    void networkFailureText();
 };
 
 void tst_TransferTexts::formatSize_data()
@@ -73,6 +75,24 @@ void tst_TransferTexts::networkErrorName()
 {
     QFETCH(int, error);
     QTEST(NetworkErrorName(QNetworkReply::NetworkError(error)), "name");
+}
+
+void tst_TransferTexts::networkFailureText_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << "Connection refused";
+    QTest::newRow("host not found") << int(QNetworkReply::HostNotFoundError) << "Host not found";
+    QTest::newRow("closed") << int(QNetworkReply::RemoteHostClosedError) << "Connection closed";
+    QTest::newRow("timed out") << int(QNetworkReply::TimeoutError) << "Timed out";
+    QTest::newRow("no name of its own") << int(QNetworkReply::ProtocolFailure) << "Network error ProtocolFailure";
+}
+
+void tst_TransferTexts::networkFailureText()
+{
+    QFETCH(int, error);
+    QTEST(NetworkFailureText(QNetworkReply::NetworkError(error)), "text");
 }
 
 QTEST_GUILESS_MAIN(tst_TransferTexts)

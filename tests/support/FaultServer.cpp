@@ -71,6 +71,21 @@ bool parseRange(const QByteArray& value, qint64* first, qint64* last)
     return true;
 }
 
+// If-Range (nginx): the range counts only when the value equals the answer's ETag or Last-Modified.
+bool ifRangeHolds(const FaultServer::Request& request, const FaultServer::Behaviour& behaviour)
+{
+    if (!request.hasHeader("If-Range"))
+        return true;
+    const QByteArray value = request.header("If-Range");
+    for (const auto& header : behaviour.extraHeaders) {
+        const bool validator = header.first.compare("ETag", Qt::CaseInsensitive) == 0 ||
+                               header.first.compare("Last-Modified", Qt::CaseInsensitive) == 0;
+        if (validator && header.second == value)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // One accepted connection. A QObject so that it (with its socket and timer as children) is deleted later, never
@@ -206,17 +221,23 @@ bool FaultServer::startHttps(const QSslCertificate& certificate, const QSslKey& 
     return listen(error);
 }
 
-bool FaultServer::listen(QString* error)
+bool FaultServer::resume(QString* error)
+{
+    return listen(error, m_lastPort);
+}
+
+bool FaultServer::listen(QString* error, quint16 port)
 {
     stop();
     m_server = new Listener([this](qintptr descriptor) { onNewConnection(descriptor); }, this);
-    if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+    if (!m_server->listen(QHostAddress::LocalHost, port)) {
         if (error)
             *error = QStringLiteral("FaultServer could not listen on 127.0.0.1: ") + m_server->errorString();
         delete m_server;
         m_server = nullptr;
         return false;
     }
+    m_lastPort = m_server->serverPort();
     return true;
 }
 
@@ -281,11 +302,17 @@ int FaultServer::connectionCount() const
     return m_connectionCount;
 }
 
+qint64 FaultServer::bodyBytesSent() const
+{
+    return m_bodyBytesSent;
+}
+
 void FaultServer::clearLog()
 {
     m_requests.clear();
     m_requestNumbers.clear();
     m_connectionCount = 0;
+    m_bodyBytesSent = 0;
 }
 
 void FaultServer::onNewConnection(qintptr descriptor)
@@ -397,7 +424,7 @@ FaultServer::Answer FaultServer::answerFor(const Request& request, const Behavio
 
     qint64 first = 0;
     qint64 last = -1;
-    const bool rangeAsked = parseRange(request.header("Range"), &first, &last);
+    const bool rangeAsked = parseRange(request.header("Range"), &first, &last) && ifRangeHolds(request, behaviour);
     answer.body = file;
     if (!rangeAsked || behaviour.range == Range::Ignore || total == 0)
         return answer;
@@ -418,7 +445,8 @@ FaultServer::Answer FaultServer::answerFor(const Request& request, const Behavio
     const QByteArray contentRange =
         "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' + QByteArray::number(total);
     answer.headers.append(qMakePair(QByteArray("Content-Range"), contentRange));
-    answer.body = file.mid(static_cast<int>(first), static_cast<int>(last - first + 1));
+    if (behaviour.range != Range::FullBodyAs206)
+        answer.body = file.mid(static_cast<int>(first), static_cast<int>(last - first + 1));
     return answer;
 }
 
@@ -466,7 +494,7 @@ void FaultServer::sendBody(Connection* connection)
         return;
     const int chunk = connection->bytesPerTick > 0 ? connection->bytesPerTick : connection->pendingBody.size();
     if (chunk > 0) {
-        connection->socket->write(connection->pendingBody.left(chunk));
+        m_bodyBytesSent += connection->socket->write(connection->pendingBody.left(chunk));
         connection->pendingBody.remove(0, chunk);
     }
     if (connection->pendingBody.isEmpty())

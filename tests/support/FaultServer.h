@@ -31,8 +31,10 @@ class QTcpSocket;
 //
 // Range handling of a normal answer (Range::Honour) follows nginx 1.22: "bytes=N-" and "bytes=N-M" with N below
 // the size give 206 and "Content-Range: bytes N-M/T"; N at or past the size gives 416 with "Content-Range:
-// bytes */T"; an empty body gives 200; any other form of the header is ignored (200). Connections are kept
-// alive between answers unless the answer has no Content-Length, is dropped or the request asked to close.
+// bytes */T"; an empty body gives 200; any other form of the header is ignored (200). A request whose If-Range
+// equals neither the ETag nor the Last-Modified header of the answer (see addHeader) gets the whole body (200).
+// Connections are kept alive between answers unless the answer has no Content-Length, is dropped or the request asked
+// to close.
 //
 // Qt 5.15's client, seen from here: after an answer without Content-Length it sometimes sends the same request
 // once more on a new connection, so give such a path its own behaviour for all requests rather than for request n.
@@ -50,11 +52,13 @@ public:
 
     enum class Range
     {
-        Honour,     // like nginx (see above)
-        Ignore,     // always 200 with the full body and no Content-Range
-        WrongStart, // 206 whose Content-Range and body start one byte after the requested offset (one before it
-                    // when that is the last byte); without a Range header a normal 200
-        Always416   // every request: 416 with "Content-Range: bytes */T", whether it asked for a range or not
+        Honour,       // like nginx (see above)
+        Ignore,       // always 200 with the full body and no Content-Range
+        WrongStart,   // 206 whose Content-Range and body start one byte after the requested offset (one before it
+                      // when that is the last byte); without a Range header a normal 200
+        Always416,    // every request: 416 with "Content-Range: bytes */T", whether it asked for a range or not
+        FullBodyAs206 // 206 whose Content-Range names the asked range to the end, but whose body is the whole
+                      // file (Content-Length of the whole file); without a Range header a normal 200
     };
 
     struct Behaviour
@@ -114,6 +118,8 @@ public:
     bool startHttps(const QSslCertificate& certificate, const QSslKey& key, QString* error);
     // Stop listening and close every connection (stalled ones included).
     void stop();
+    // Listen again on the port of the last start, after stop(): the server was away for a while.
+    bool resume(QString* error);
 
     quint16 port() const;
     // http(s)://127.0.0.1:<port><path>
@@ -128,7 +134,10 @@ public:
     int requestCount() const;
     int requestCount(const QString& path) const;
     int connectionCount() const;
-    // Forgets the logged requests and connection count; request numbers per path start at 1 again.
+    // Body bytes handed to the sockets so far (all paths, all connections; headers not counted).
+    qint64 bodyBytesSent() const;
+    // Forgets the logged requests, the connection count and the body bytes sent; request numbers per path start
+    // at 1 again.
     void clearLog();
 
 signals:
@@ -139,7 +148,7 @@ private:
     struct Connection;
     struct Answer;
 
-    bool listen(QString* error);
+    bool listen(QString* error, quint16 port = 0);
     void onNewConnection(qintptr descriptor);
     void onReadyRead(Connection* connection);
     void onDisconnected(Connection* connection);
@@ -152,6 +161,7 @@ private:
 
     QTcpServer* m_server = nullptr;
     bool m_https = false;
+    quint16 m_lastPort = 0;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QHash<QString, QByteArray> m_files;
@@ -160,4 +170,5 @@ private:
     QList<Request> m_requests;
     QList<Connection*> m_connections;
     int m_connectionCount = 0;
+    qint64 m_bodyBytesSent = 0;
 };

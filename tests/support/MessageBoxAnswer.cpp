@@ -18,6 +18,7 @@ void MessageBoxAnswer::poll()
         answered = true;
         title = box->windowTitle();
         text = box->text();
+        image = box->grab().toImage();
         m_timer.stop();
         box->button(m_button)->click();
         return;

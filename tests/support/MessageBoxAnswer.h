@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
@@ -13,6 +14,8 @@ public:
     bool answered = false;
     QString title;
     QString text;
+    // How the box looked when it was answered.
+    QImage image;
 
 private:
     void poll();

@@ -115,6 +115,7 @@ void UpdateFlowFixture::createFlow(const QString& autoupdateBase,
     local.autoupdateBase = autoupdateBase;
     local.installFolder = QStringLiteral("local");
     local.loginServer = QStringLiteral("127.0.0.1:5055");
+    local.releaseKeys = releaseKeys;
     ServerEnvironment other = local;
     other.key = QStringLiteral("other");
     other.installFolder = QStringLiteral("other");

@@ -74,6 +74,9 @@ public:
     bool gameMatches(const ReleaseFixture::Files& files, QString* difference) const;
     QByteArray readGameFile(const QString& relative) const;
 
+    // Public release keys (hexadecimal) the environment "local" trusts; set before createFlow.
+    QStringList releaseKeys;
+
     FaultServer faults;
     NginxServer nginx;
     RecordingUpdateView view;

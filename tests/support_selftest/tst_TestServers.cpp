@@ -52,22 +52,28 @@ private slots:
     void faultServerDropsThenServes();
     void faultServerRangeModes_data();
     void faultServerRangeModes();
+    void faultServerIfRange_data();
+    void faultServerIfRange();
     void faultServerStatusHeadersAndStall();
     void faultServerPresentsTwoOrganizations();
 
 private:
-    Fetched fetch(const QUrl& url, const QByteArray& range = QByteArray(), const QByteArray& userAgent = {});
+    Fetched fetch(const QUrl& url, const QByteArray& range = QByteArray(), const QByteArray& userAgent = {},
+                  const QByteArray& ifRange = {});
 
     const TestCertificates* m_certificates = nullptr;
     QTemporaryDir m_root;
     QByteArray m_file;
 };
 
-Fetched tst_TestServers::fetch(const QUrl& url, const QByteArray& range, const QByteArray& userAgent)
+Fetched tst_TestServers::fetch(const QUrl& url, const QByteArray& range, const QByteArray& userAgent,
+                               const QByteArray& ifRange)
 {
     QNetworkRequest request(url);
     if (!range.isEmpty())
         request.setRawHeader("Range", range);
+    if (!ifRange.isEmpty())
+        request.setRawHeader("If-Range", ifRange);
     if (!userAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     // A manager per request, so no request of one check travels on a connection of another.
@@ -240,6 +246,10 @@ void tst_TestServers::faultServerRangeModes_data()
                                 << -1;
     QTest::newRow("always 416 without range")
         << R::Always416 << QByteArray() << 416 << QByteArray("bytes */1000") << -1 << -1;
+    QTest::newRow("whole body as 206") << R::FullBodyAs206 << QByteArray("bytes=100-") << 206
+                                       << QByteArray("bytes 100-999/1000") << 0 << -1;
+    QTest::newRow("whole body as 206 without range")
+        << R::FullBodyAs206 << QByteArray() << 200 << QByteArray() << 0 << -1;
 }
 
 void tst_TestServers::faultServerRangeModes()
@@ -265,6 +275,37 @@ void tst_TestServers::faultServerRangeModes()
         QVERIFY(fetched.body.isEmpty());
     else
         QVERIFY(fetched.body == body.mid(bodyStart, bodyLength));
+    QCOMPARE(server.bodyBytesSent(), qint64(fetched.body.size()));
+}
+
+void tst_TestServers::faultServerIfRange_data()
+{
+    QTest::addColumn<QByteArray>("ifRange");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("ETag matches") << QByteArray("\"v1\"") << 206;
+    QTest::newRow("Last-Modified matches") << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT") << 206;
+    QTest::newRow("stale validator") << QByteArray("\"v0\"") << 200;
+}
+
+// Like nginx: a range whose If-Range names another version of the file is answered with the whole file.
+void tst_TestServers::faultServerIfRange()
+{
+    QFETCH(QByteArray, ifRange);
+    QFETCH(int, status);
+
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    const QByteArray body = randomBytes(1000);
+    server.setFile("/f", body);
+    FaultServer::Behaviour tagged;
+    tagged.addHeader("ETag", "\"v1\"").addHeader("Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT");
+    server.addBehaviour("/f", tagged);
+
+    const Fetched fetched = fetch(server.url("/f"), "bytes=100-", {}, ifRange);
+    QCOMPARE(fetched.status, status);
+    QVERIFY(fetched.body == body.mid(status == 206 ? 100 : 0));
 }
 
 void tst_TestServers::faultServerStatusHeadersAndStall()

@@ -1,38 +1,52 @@
+#include "support/BrowserStandIn.h"
 #include "support/FakeNslookup.h"
+#include "support/LauncherInstall.h"
 #include "support/NginxServer.h"
 #include "support/ReleaseFixture.h"
-#include "support/TestPaths.h"
+#include "support/XvfbDisplay.h"
 #include "update/UpdateFormats.h"
 #include "update/Version.h"
 #include "util/FileHelpers.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
 
+namespace {
+
+// A news page whose one link, to another site, is a large block left of the page's middle.
+const char NewsWithLink[] = "<html><body style='margin:0;background:#223'>"
+                            "<a id='link' href='https://www.example.org/varden/patch-notes' style='position:absolute;"
+                            "left:200px;top:60px;width:500px;height:250px;display:block;background:#553'>"
+                            "Patch notes</a></body></html>";
+const char LinkTarget[] = "https://www.example.org/varden/patch-notes";
+
+} // namespace
+
 // The real VardenLauncher binary on a real X server (Xvfb) against a release served by nginx on the
 // local environment's address: it patches an installed 1.0.0.0 to 1.1.0.0 and reaches PLAY, and the
 // installed folder then matches the table of contents. A screenshot of that moment is kept in
-// <build>/test-artifacts.
+// <build>/test-artifacts. The news page takes the mouse as a player uses it: a click on its link opens
+// the browser, dragging the page or its link moves the window and opens nothing.
 class tst_LauncherEndToEnd : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void installsAndReachesPlay();
+    void newsPageTakesTheMouse();
 
 private:
-    bool waitForLog(const QString& text, int timeoutMs);
-    QString launcherLog() const;
+    // The window of a launcher process: its position and size on the screen.
+    QRect windowOf(qint64 pid) const;
 
     QTemporaryDir m_work;
-    QProcess m_xvfb;
-    QString m_display;
+    XvfbDisplay m_screen;
 };
 
 void tst_LauncherEndToEnd::initTestCase()
@@ -40,43 +54,31 @@ void tst_LauncherEndToEnd::initTestCase()
     if (geteuid() != 0)
         QSKIP("the local environment is served on port 80, which needs root");
     QVERIFY(m_work.isValid());
-    QFile displayFile(m_work.filePath("display"));
-    m_xvfb.setStandardOutputFile(displayFile.fileName());
-    m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    QVERIFY2(m_xvfb.waitForStarted(5000), "Xvfb is not installed");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(displayFile.fileName()).size() > 0, 10000);
-    QVERIFY(displayFile.open(QIODevice::ReadOnly));
-    m_display = ':' + QString::fromLatin1(displayFile.readAll()).trimmed();
+    QString error;
+    QVERIFY2(m_screen.start("1280x800x24", &error), qPrintable(error));
+    // The status checks look names up: never with a real name server.
+    QVERIFY(QDir().mkpath(m_work.filePath("bin")));
+    QVERIFY2(FakeNslookup::putFirstOnPath(m_work.filePath("bin"), &error), qPrintable(error));
 }
 
-void tst_LauncherEndToEnd::cleanupTestCase()
+QRect tst_LauncherEndToEnd::windowOf(qint64 pid) const
 {
-    m_xvfb.kill();
-    m_xvfb.waitForFinished();
-}
-
-QString tst_LauncherEndToEnd::launcherLog() const
-{
-    QFile log(m_work.filePath("home/data/Quillmark/Varden Online Launcher/launcher.log"));
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
-bool tst_LauncherEndToEnd::waitForLog(const QString& text, int timeoutMs)
-{
-    return QTest::qWaitFor([&] { return launcherLog().contains(text); }, timeoutMs);
+    const QStringList windows = m_screen.visibleWindowsOf(pid);
+    QString geometry;
+    if (windows.size() != 1 || !m_screen.xdotool({"getwindowgeometry", "--shell", windows.first()}, &geometry))
+        return QRect();
+    QHash<QString, int> values;
+    for (const QString& line : geometry.split('\n'))
+        values.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
 }
 
 void tst_LauncherEndToEnd::installsAndReachesPlay()
 {
     // A launcher installation of its own: the game folder is the "local" folder beside it.
-    const QString launcherFolder = m_work.filePath("launcher");
-    QVERIFY(QDir().mkpath(launcherFolder));
-    QStringList files = QDir(VARDEN_TEST_BIN_DIR).entryList({"vardenlauncher_*.qm"});
-    files << "VardenLauncher" << "version.txt";
-    for (const QString& name : files)
-        QVERIFY2(QFile::copy(QStringLiteral(VARDEN_TEST_BIN_DIR "/") + name, launcherFolder + '/' + name),
-                 qPrintable(name));
-    QVERIFY(QFile::link("/usr/bin/xdelta3", launcherFolder + "/xdelta3"));
+    LauncherInstall install(m_work.filePath("install"), "VardenLauncher");
+    QString error;
+    QVERIFY2(install.create(&error), qPrintable(error));
 
     ReleaseFixture::Files v1;
     ReleaseFixture::Files v2;
@@ -93,52 +95,93 @@ void tst_LauncherEndToEnd::installsAndReachesPlay()
     }
     v2.insert("Varden-Online_Data/new.txt", "new in 1.1");
     const QString www = m_work.filePath("www");
-    QString error;
     QVERIFY2(ReleaseFixture::publish(www + "/autoupdate", {{"1.0.0.0", v1}, {"1.1.0.0", v2}}, &error),
              qPrintable(error));
     QVERIFY(ReleaseFixture::writeFiles(www + "/launcher_newsbox",
                                        {{"news.html", "<html><body style='background:#223'><h1 style='color:#fc8'>"
                                                       "Varden Online</h1></body></html>"}}));
+    const QString game = m_work.filePath("install/local");
     v1.insert("version.txt", "vardenonline-win32-full-1.0.0.0");
-    QVERIFY(ReleaseFixture::writeFiles(m_work.filePath("local"), v1));
+    QVERIFY(ReleaseFixture::writeFiles(game, v1));
 
     NginxServer nginx;
     nginx.setFixedPorts(80, 0);
     QVERIFY2(nginx.start(www, &error), qPrintable(error));
 
-    // The status checks look names up: never with a real name server.
-    QVERIFY(QDir().mkpath(m_work.filePath("bin")));
-    QVERIFY2(FakeNslookup::putFirstOnPath(m_work.filePath("bin"), &error), qPrintable(error));
     QProcess launcher;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", m_display);
-    environment.insert("XDG_DATA_HOME", m_work.filePath("home/data"));
-    environment.insert("XDG_CONFIG_HOME", m_work.filePath("home/config"));
-    environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    launcher.setProcessEnvironment(environment);
-    launcher.start(launcherFolder + "/VardenLauncher", {"SERVER_local", "-l", "1"});
+    launcher.setProcessEnvironment(install.environment(m_screen.display()));
+    launcher.start(install.executable(), {"SERVER_local", "-l", "1"});
     QVERIFY(launcher.waitForStarted());
 
-    const bool reachedPlay = waitForLog("Action button mode:  Play", 120000);
+    const bool reachedPlay =
+        QTest::qWaitFor([&] { return install.log().contains("Action button mode:  Play"); }, 120000);
     const QString artifacts = QStringLiteral(VARDEN_TEST_BIN_DIR "/../test-artifacts");
     QDir().mkpath(artifacts);
-    QProcess::execute("import", {"-display", m_display, "-window", "root", artifacts + "/launcher-play.png"});
+    m_screen.screenshot(artifacts + "/launcher-play.png");
     launcher.kill();
     launcher.waitForFinished();
-    QVERIFY2(reachedPlay, qPrintable(launcherLog().right(3000)));
+    QVERIFY2(reachedPlay, qPrintable(install.log().right(3000)));
 
     // The installed folder is exactly the new release.
     FileMap fileMap;
     const Version v11 = Version::fromVersionText("1.1.0.0", "win32", "vardenonline");
     QVERIFY(ParseToc(www + "/autoupdate/" + v11.tocPath(), fileMap));
     for (auto it = fileMap.cbegin(); it != fileMap.cend(); ++it) {
-        const QString installed = m_work.filePath("local/") + QString(it.key()).remove(".zip");
+        const QString installed = game + '/' + QString(it.key()).remove(".zip");
         QCOMPARE(FileMd5(installed), it->md5);
     }
-    QVERIFY(launcherLog().contains("Update of files needed"));
-    QVERIFY(!QFile::exists(m_work.filePath("local/version.txt.temp")));
-    QCOMPARE(Version::fromFile(m_work.filePath("local/version.txt")).versionText(false), QString("1.1.0.0"));
+    QVERIFY(install.log().contains("Update of files needed"));
+    QVERIFY(!QFile::exists(game + "/version.txt.temp"));
+    QCOMPARE(Version::fromFile(game + "/version.txt").versionText(false), QString("1.1.0.0"));
+}
+
+void tst_LauncherEndToEnd::newsPageTakesTheMouse()
+{
+    LauncherInstall install(m_work.filePath("links"), "VardenLauncher");
+    QString error;
+    QVERIFY2(install.create(&error), qPrintable(error));
+    BrowserStandIn browser(m_work.filePath("links/browser"));
+    QVERIFY2(browser.create(&error), qPrintable(error));
+    const QString www = m_work.filePath("links/www");
+    QVERIFY(ReleaseFixture::writeFiles(www + "/launcher_newsbox", {{"news.html", NewsWithLink}}));
+    NginxServer nginx;
+    nginx.setFixedPorts(80, 0);
+    QVERIFY2(nginx.start(www, &error), qPrintable(error));
+
+    QProcess launcher;
+    const auto stop = qScopeGuard([&] {
+        launcher.kill();
+        launcher.waitForFinished();
+    });
+    launcher.setProcessEnvironment(install.environment(m_screen.display(), browser.folder()));
+    launcher.start(install.executable(), {"SERVER_local", "-n", "-l", "1"});
+    QVERIFY(launcher.waitForStarted());
+    // The window shows once the news page has loaded; the splash screen has gone by then.
+    QRect window;
+    QTRY_VERIFY_WITH_TIMEOUT((window = windowOf(launcher.processId())).size() == QSize(1024, 607), 60000);
+
+    // The page lies 10 pixels up and left of the window; the link covers 190..690 x 50..300 of the window.
+    const QPoint freePage = window.topLeft() + QPoint(800, 380);
+    const QPoint onLink = QPoint(440, 175);
+    auto drag = [&](const QPoint& from, const QPoint& by) {
+        return m_screen.xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
+                                 "mousemove", QString::number(from.x() + by.x()), QString::number(from.y() + by.y()),
+                                 "mouseup", "1"});
+    };
+
+    // Dragging by the page moves the window, also when the drag begins on the link.
+    QVERIFY(drag(freePage, QPoint(50, 30)));
+    QTRY_COMPARE(windowOf(launcher.processId()).topLeft(), window.topLeft() + QPoint(50, 30));
+    window = windowOf(launcher.processId());
+    QVERIFY(drag(window.topLeft() + onLink, QPoint(-40, 20)));
+    QTRY_COMPARE(windowOf(launcher.processId()).topLeft(), window.topLeft() + QPoint(-40, 20));
+    window = windowOf(launcher.processId());
+
+    // A click on the link opens the browser with its address, once.
+    const QPoint link = window.topLeft() + onLink;
+    QVERIFY(m_screen.xdotool({"mousemove", QString::number(link.x()), QString::number(link.y()), "click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!browser.openedUrls().isEmpty(), 20000);
+    QCOMPARE(browser.openedUrls(), QStringList{LinkTarget});
 }
 
 QTEST_GUILESS_MAIN(tst_LauncherEndToEnd)

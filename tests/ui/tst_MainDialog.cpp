@@ -1,17 +1,25 @@
 #include "support/FakeNslookup.h"
 #include "support/MessageBoxAnswer.h"
+#include "support/UrlRecorder.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ElidingLabel.h"
 #include "ui/MainDialog.h"
 #include "ui/MainDialogUi.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
+#include "ui/VardenWebView.h"
+#include "update/ServerSelection.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 // The launcher window against the local environment with updates switched off, so nothing leaves the
@@ -28,9 +36,19 @@ private slots:
     void retryClickRunsAnUpdatePass();
     void devModePassPhrase_data();
     void devModePassPhrase();
+    void passPhraseAfterTheSelectorTookFocus();
+    void selectorListIsDark();
+    void cancelSaysSo();
+    void versionTitleShowsOnlyItsOwnTime();
     void languageSwitchRetranslates();
+    void pageTakesTheMouseBetweenTheBars();
+    void pageLinksFollowTheLinkRules_data();
+    void pageLinksFollowTheLinkRules();
 
 private:
+    // Shows the window with a news page of two links (left: another site, right: our own news site).
+    void showNewsWithLinks();
+
     // Not named after the program: the launcher clears left-over temporary folders that are.
     QTemporaryDir m_home{QDir::tempPath() + "/varden-window-test-XXXXXX"};
     QSettings* m_settings = nullptr;
@@ -119,10 +137,74 @@ void tst_MainDialog::devModePassPhrase()
     QTest::keyClicks(m_dialog, typed);
     QCOMPARE(confirmation.answered, enabled);
     QCOMPARE(m_dialog->devMode(), enabled);
+    if (enabled) {
+        // The window's dark box: dark background, light text.
+        QVERIFY(!confirmation.image.isNull());
+        QVERIFY(QColor(confirmation.image.pixel(4, 4)).lightness() < 60);
+    }
     // Developer mode lists the developer environments as well.
     QCOMPARE(m_dialog->ui()->comboBoxServer->count(), enabled ? 5 : rowsBefore);
     if (enabled)
         QCOMPARE(m_settings->value("devmode").toBool(), true);
+}
+
+void tst_MainDialog::passPhraseAfterTheSelectorTookFocus()
+{
+    m_dialog->selection()->setDevMode(false);
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    VardenComboBox* selector = m_dialog->ui()->comboBoxServer;
+    selector->setEnabled(true);
+    selector->setFocus();
+    QTRY_VERIFY(selector->hasFocus());
+    const int row = selector->currentIndex();
+
+    MessageBoxAnswer confirmation(QMessageBox::Ok);
+    QTest::keyClicks(selector, "copper9lane");
+    QVERIFY(confirmation.answered);
+    QVERIFY(m_dialog->devMode());
+    QCOMPARE(selector->currentIndex(), row);
+}
+
+void tst_MainDialog::selectorListIsDark()
+{
+    VardenComboBox* selector = m_dialog->ui()->comboBoxServer;
+    selector->setEnabled(true);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    selector->showPopup();
+    QTRY_VERIFY(selector->view()->isVisible());
+    const QImage list = selector->view()->grab().toImage();
+    selector->hidePopup();
+    // Below the last entry: the list's own background.
+    QVERIFY2(QColor(list.pixel(list.width() - 3, list.height() - 3)).lightness() < 100,
+             qPrintable(QColor(list.pixel(list.width() - 3, list.height() - 3)).name()));
+}
+
+void tst_MainDialog::cancelSaysSo()
+{
+    m_dialog->ChangeLanguage("EN");
+    m_dialog->setActionMode(UpdateView::ActionMode::Cancel);
+    m_dialog->ui()->labelMainLabel->clear();
+    QTest::mouseClick(m_dialog->ui()->playButton, Qt::LeftButton);
+    QCOMPARE(m_dialog->buttonMode(), MainDialog::ButtonMode::Retry);
+    QCOMPARE(m_dialog->ui()->labelMainLabel->text(), QString("Update cancelled"));
+}
+
+// No " - " without a manifest time, and no time of the environment left behind.
+void tst_MainDialog::versionTitleShowsOnlyItsOwnTime()
+{
+    ElidingLabel* title = m_dialog->ui()->versionTitle;
+    m_dialog->refreshWindowTitle(QDateTime());
+    QVERIFY2(!title->fullText().contains(" - "), qPrintable(title->fullText()));
+    QVERIFY(title->fullText().startsWith("Launcher "));
+
+    const QDateTime time(QDate(2026, 3, 1), QTime(12, 30));
+    m_dialog->refreshWindowTitle(time);
+    QVERIFY(title->fullText().endsWith(" - " + QLocale().toString(time, QLocale::ShortFormat)));
+    m_dialog->SelectServer("local");
+    QVERIFY2(!title->fullText().contains(" - "), qPrintable(title->fullText()));
 }
 
 void tst_MainDialog::languageSwitchRetranslates()
@@ -145,6 +227,109 @@ void tst_MainDialog::languageSwitchRetranslates()
     m_dialog->ChangeLanguage("EN");
     QCOMPARE(m_dialog->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(m_dialog->ui()->settingsButton->text(), english);
+}
+
+void tst_MainDialog::showNewsWithLinks()
+{
+    m_dialog->ChangeLanguage("EN");
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QWebEnginePage* page = m_dialog->ui()->webView->page();
+    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    page->setHtml("<html><body style='margin:0;background:#223'>"
+                  "<a href='https://www.example.org/news' style='position:absolute;left:150px;top:80px;"
+                  "width:250px;height:200px;display:block'>elsewhere</a>"
+                  "<a href='http://127.0.0.1/launcher_newsbox/second.html' style='position:absolute;left:450px;"
+                  "top:80px;width:250px;height:200px;display:block'>ours</a></body></html>",
+                  QUrl("http://127.0.0.1/launcher_newsbox/news.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QVERIFY(loaded.first().first().toBool());
+    QTRY_VERIFY(m_dialog->ui()->webView->isVisible());
+    QTRY_VERIFY(m_dialog->ui()->webView->focusProxy());
+}
+
+// Nothing of the window lies over the page between the bars: the page gets the mouse there, the bars and
+// the window buttons keep theirs.
+void tst_MainDialog::pageTakesTheMouseBetweenTheBars()
+{
+    showNewsWithLinks();
+    if (QTest::currentTestFailed())
+        return;
+    MainDialogUi* ui = m_dialog->ui();
+    const QPoint middle(m_dialog->width() / 2, m_dialog->height() / 3);
+    QWidget* atMiddle = m_dialog->childAt(middle);
+    QVERIFY2(atMiddle == ui->webView || ui->webView->isAncestorOf(atMiddle),
+             qPrintable(atMiddle ? atMiddle->objectName() + "/" + atMiddle->metaObject()->className() : "none"));
+    for (QWidget* bar : {static_cast<QWidget*>(ui->settingsButton), static_cast<QWidget*>(ui->closeButton),
+                         static_cast<QWidget*>(ui->playButton)}) {
+        const QPoint centre = bar->mapTo(m_dialog, bar->rect().center());
+        QCOMPARE(m_dialog->childAt(centre), bar);
+    }
+}
+
+void tst_MainDialog::pageLinksFollowTheLinkRules_data()
+{
+    QTest::addColumn<int>("link"); // 0 elsewhere, 1 our own news site
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("viewUrl"); // the address the view goes to; empty: it stays
+
+    QTest::newRow("other site: browser") << 0 << QPoint() << QStringList{"https://www.example.org/news"} << "";
+    QTest::newRow("drag from a link: nothing") << 0 << QPoint(60, 20) << QStringList() << "";
+    QTest::newRow("own news site: in the view")
+        << 1 << QPoint() << QStringList() << "http://127.0.0.1/launcher_newsbox/second.html";
+}
+
+void tst_MainDialog::pageLinksFollowTheLinkRules()
+{
+    QFETCH(int, link);
+    QFETCH(QPoint, drag);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, viewUrl);
+
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    QDesktopServices::setUrlHandler("http", &browser, "open");
+    const auto forget = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    });
+    showNewsWithLinks();
+    if (QTest::currentTestFailed())
+        return;
+    VardenWebView* view = m_dialog->ui()->webView;
+    QWidget* surface = view->focusProxy();
+    // The page's point in the surface's coordinates: the page is zoomed to the window's size.
+    const qreal zoom = view->page()->zoomFactor();
+    const QPoint target = QPoint(qRound((link == 0 ? 275 : 575) * zoom), qRound(180 * zoom));
+
+    QSignalSpy addresses(view, &QWebEngineView::urlChanged);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, target);
+    if (!drag.isNull()) {
+        QMouseEvent move(QEvent::MouseMove, target + drag, surface->mapToGlobal(target + drag), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    }
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, target + drag);
+
+    if (!viewUrl.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!addresses.isEmpty(), 10000);
+        QCOMPARE(addresses.first().first().toUrl().toString(), viewUrl);
+        return;
+    }
+    if (!opened.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(browser.urls.size(), opened.size(), 10000);
+    // The page has handled the click once a script run after it has answered.
+    bool answered = false;
+    view->page()->runJavaScript("1", [&](const QVariant&) { answered = true; });
+    QTRY_VERIFY(answered);
+    QStringList urls;
+    for (const QUrl& url : browser.urls)
+        urls << url.toString();
+    QCOMPARE(urls, opened);
+    // A refused navigation is no failed page: the news stay on screen, on their address.
+    QVERIFY(view->isVisible());
+    QVERIFY(addresses.isEmpty());
 }
 
 QTEST_MAIN(tst_MainDialog)

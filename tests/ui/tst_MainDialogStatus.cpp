@@ -94,8 +94,8 @@ void tst_MainDialogStatus::localRowsShown()
         QVERIFY(ui->statusTexts[slot]->isHidden());
         QVERIFY(ui->statusIcons[slot]->isHidden());
     }
-    // The first cycle ran (the stand-in resolver answers "not found", so the status file decides) and the
-    // row carries the region.
+    // The first cycle ran (a local address needs no DNS step, so the status file decides) and the row
+    // carries the region.
     auto cycleEnded = [west] {
         return !west->subMessageKey().isEmpty() ||
                (!west->iconResource().isEmpty() && west->iconResource() != StatusServerCheck::CheckingIcon);
@@ -104,7 +104,7 @@ void tst_MainDialogStatus::localRowsShown()
     const QString prefix = translated("@LAUNCHER_MAINDIALOG_SERVER_PREFIX_WEST");
     QVERIFY2(ui->statusTexts[0]->text().contains(prefix + " " + translated(west->messageKey())),
              qPrintable(ui->statusTexts[0]->text()));
-    QVERIFY(m_log->messages(Logging::Warn).filter("DNS lookup failed: ").size() >= 1);
+    QVERIFY(m_log->messages(Logging::Warn).filter("DNS lookup failed: ").isEmpty());
 }
 
 void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
@@ -112,7 +112,8 @@ void tst_MainDialogStatus::languageChangeRendersTheRowsAgain()
     StatusServerCheck* west = m_dialog->statusCheck(m_localRow, 0);
     QVERIFY(west);
     m_dialog->ChangeLanguage("DE");
-    const QString text = m_dialog->ui()->statusTexts[0]->text();
+    // The whole text; the row may show it elided.
+    const QString text = m_dialog->ui()->statusTexts[0]->fullText();
     QVERIFY2(text.contains(QString::fromUtf8("West: ") + translated(west->messageKey())), qPrintable(text));
     QVERIFY(translated(StatusServerCheck::CheckingKey) != StatusServerCheck::CheckingKey);
     m_dialog->ChangeLanguage("EN");
@@ -168,7 +169,7 @@ void tst_MainDialogStatus::statusLineCopiesToClipboard()
     ClickableLabel* status = m_dialog->ui()->labelMainLabel;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");
-    status->setText("Cannot download the manifest. ");
+    status->setFullText("Cannot download the manifest. ");
     // Before CDN information arrived a click copies nothing.
     QTest::mouseClick(status, Qt::LeftButton);
     QCOMPARE(clipboard->text(), QString("before"));
@@ -176,7 +177,7 @@ void tst_MainDialogStatus::statusLineCopiesToClipboard()
     m_dialog->onCDNInfoFinished(
         R"({"Server":"edge-7","Server IP":"192.0.2.7","City":"Frankfurt","Country":"Germany"})");
     const QString expected = "Cannot download the manifest. CDN Info:edge-7(192.0.2.7),Frankfurt,Germany";
-    QCOMPARE(status->text(), expected);
+    QCOMPARE(status->fullText(), expected);
     QTest::mouseClick(status, Qt::LeftButton);
     QCOMPARE(clipboard->text(QClipboard::Clipboard), expected);
 }

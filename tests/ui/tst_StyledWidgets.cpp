@@ -1,10 +1,13 @@
 #include "ui/ClickableLabel.h"
+#include "ui/ElidingLabel.h"
 #include "ui/LinkPolicy.h"
 #include "ui/VardenButton.h"
 #include "ui/VardenComboBox.h"
 #include "ui/VardenWebView.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QWebEnginePage>
@@ -76,6 +79,10 @@ private slots:
     void comboBoxIgnoresKeys_data();
     void comboBoxIgnoresKeys();
     void comboBoxRemembersPopup();
+    void comboBoxLeavesKeysAndWheelToTheWindow();
+    void comboBoxListFollowsDirection();
+    void elidingLabel_data();
+    void elidingLabel();
 
     void linkPolicy_data();
     void linkPolicy();
@@ -311,6 +318,130 @@ void tst_StyledWidgets::comboBoxRemembersPopup()
     // The mouse still selects.
     combo->setCurrentIndex(1);
     QCOMPARE(combo->currentText(), QString("staging"));
+}
+
+namespace {
+
+// Records the key presses that reach it from its children.
+class InputSink : public QWidget
+{
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
+};
+
+} // namespace
+
+// Keys and the wheel never change a combo box: they go on to the window (the developer pass phrase, the
+// scrolling of the settings table).
+void tst_StyledWidgets::comboBoxLeavesKeysAndWheelToTheWindow()
+{
+    InputSink window;
+    VardenComboBox* combo = new VardenComboBox(&window);
+    combo->addItems({"live", "staging", "playground"});
+    combo->setCurrentIndex(1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+
+    QTest::keyClicks(combo, "abc");
+    const QPoint centre = combo->rect().center();
+    for (int step : {120, -120, -240}) {
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        // Not taken: the toolkit hands a turn of the wheel on to the parent.
+        QVERIFY(!wheel.isAccepted());
+    }
+
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(window.typed, QString("abc"));
+}
+
+// The open list is a window of its own; it is mirrored like the combo box, also when the direction changed
+// after the list was first opened.
+void tst_StyledWidgets::comboBoxListFollowsDirection()
+{
+    QWidget window;
+    VardenComboBox* combo = new VardenComboBox(&window);
+    combo->addItems({"English", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+
+    window.setLayoutDirection(Qt::RightToLeft);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(combo->view()->window()->layoutDirection(), Qt::RightToLeft);
+    combo->hidePopup();
+
+    window.setLayoutDirection(Qt::LeftToRight);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->layoutDirection(), Qt::LeftToRight);
+    combo->hidePopup();
+}
+
+void tst_StyledWidgets::elidingLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+
+    const QString longText = "Error: cannot download https://cdn.varden.test/autoupdate/manifest.xml: host unreachable";
+    QTest::newRow("fits") << "Launcher 1.0.0.0"
+                          << "" << false << 400 << false;
+    QTest::newRow("one line, too long") << longText << "" << false << 200 << true;
+    QTest::newRow("tail kept") << longText << "12 min remaining" << false << 260 << true;
+    QTest::newRow("rich text, too long") << "<b>West</b>: " + longText << "" << false << 200 << true;
+    QTest::newRow("two lines") << longText << "" << true << 160 << true;
+    QTest::newRow("two lines, tail kept") << longText << "12 min remaining" << true << 160 << true;
+}
+
+// What shows fits, and what does not show is in the tooltip; the tail is never the part that goes.
+void tst_StyledWidgets::elidingLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tail);
+    QFETCH(bool, wrap);
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+
+    QWidget window;
+    auto* label = new ElidingLabel(&window);
+    label->setWordWrap(wrap);
+    label->setGeometry(0, 0, width, wrap ? 2 * label->fontMetrics().lineSpacing() + 2 : 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    label->setFullText(text, tail);
+
+    QCOMPARE(label->isElided(), elided);
+    QCOMPARE(label->fullText(), tail.isEmpty() ? text : text + "  " + tail);
+    if (wrap)
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    else
+        QVERIFY(label->sizeHint().width() <= label->width());
+    if (!elided) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+        return;
+    }
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->toolTip().contains("host unreachable"));
+    if (!tail.isEmpty())
+        QVERIFY2(label->text().simplified().endsWith(tail), qPrintable(label->text()));
+    // Wider again: the whole text is back.
+    label->resize(2000, label->height());
+    QVERIFY(!label->isElided());
 }
 
 void tst_StyledWidgets::linkPolicy_data()

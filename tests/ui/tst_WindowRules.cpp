@@ -43,12 +43,18 @@ void tst_WindowRules::detectsLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("German") << "de_DE" << "DE";
-    QTest::newRow("unknown keeps English") << "xx_YY" << "EN";
-    QTest::newRow("Japanese") << "ja_JP" << "JA";
-    QTest::newRow("Chinese") << "zh_CN" << "ZH";
-    QTest::newRow("Arabic is no short code") << "ar_SA" << "EN";
-    QTest::newRow("C locale") << "C" << "EN";
+    QTest::newRow("German") << "de_DE"
+                            << "DE";
+    QTest::newRow("unknown keeps English") << "xx_YY"
+                                           << "EN";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "JA";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "ZH";
+    QTest::newRow("Arabic is no short code") << "ar_SA"
+                                             << "EN";
+    QTest::newRow("C locale") << "C"
+                              << "EN";
 }
 
 void tst_WindowRules::detectsLanguage()
@@ -63,10 +69,14 @@ void tst_WindowRules::namesTranslationFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("rightToLeft");
 
-    QTest::newRow("EN") << "EN" << "vardenlauncher_en.qm" << false;
-    QTest::newRow("ZH_TW") << "ZH_TW" << "vardenlauncher_tw.qm" << false;
-    QTest::newRow("AR_SA") << "AR_SA" << "vardenlauncher_sa.qm" << true;
-    QTest::newRow("ID_ID") << "ID_ID" << "vardenlauncher_id.qm" << false;
+    QTest::newRow("EN") << "EN"
+                        << "vardenlauncher_en.qm" << false;
+    QTest::newRow("ZH_TW") << "ZH_TW"
+                           << "vardenlauncher_tw.qm" << false;
+    QTest::newRow("AR_SA") << "AR_SA"
+                           << "vardenlauncher_sa.qm" << true;
+    QTest::newRow("ID_ID") << "ID_ID"
+                           << "vardenlauncher_id.qm" << false;
 }
 
 void tst_WindowRules::namesTranslationFile()
@@ -104,9 +114,22 @@ void tst_WindowRules::writesVersionTitle_data()
     QTest::addColumn<QString>("launcherAvailable");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("launcher current") << "2.0.0.0" << "2.0.0.0" << "Launcher 2.0.0.0 Game 1.4.7.2 - ";
-    QTest::newRow("available older") << "2.1.0.5" << "2.0.0.5" << "Launcher 2.1.0.5(2.0.0.5) Game 1.4.7.2 - ";
-    QTest::newRow("available newer") << "2.0.0.0" << "2.1.0.0" << "Launcher 2.0.0.0 Game 1.4.7.2 - ";
+    // Without a manifest time the title ends with the game's version.
+    QTest::newRow("launcher current") << "2.0.0.0"
+                                      << "2.0.0.0"
+                                      << "Launcher 2.0.0.0 Game 1.4.7.2";
+    QTest::newRow("available older") << "2.1.0.5"
+                                     << "2.0.0.5"
+                                     << "Launcher 2.1.0.5(2.0.0.5) Game 1.4.7.2";
+    QTest::newRow("available newer") << "2.0.0.0"
+                                     << "2.1.0.0"
+                                     << "Launcher 2.0.0.0 Game 1.4.7.2";
+    QTest::newRow("available unknown") << "2.0.0.0"
+                                       << ""
+                                       << "Launcher 2.0.0.0 Game 1.4.7.2";
+    QTest::newRow("available not yet read") << "2.0.0.0"
+                                            << "0.0.0.0"
+                                            << "Launcher 2.0.0.0 Game 1.4.7.2";
 }
 
 void tst_WindowRules::writesVersionTitle()
@@ -119,7 +142,8 @@ void tst_WindowRules::writesVersionTitle()
           "title");
 
     const QDateTime time(QDate(2026, 3, 1), QTime(12, 30));
-    QVERIFY(VersionTitleText(game, game, game, time).endsWith(QLocale().toString(time, QLocale::ShortFormat)));
+    QCOMPARE(VersionTitleText(game, game, game, time),
+             "Launcher 1.4.7.2 Game 1.4.7.2 - " + QLocale().toString(time, QLocale::ShortFormat));
 }
 
 void tst_WindowRules::answersAuthenticationOnlyForOwnHosts_data()

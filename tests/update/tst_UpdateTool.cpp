@@ -4,6 +4,7 @@
 #include "support/TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,10 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
 // varden-update as a user runs it: install, patch, verify and repair a published release served by nginx,
-// its exit codes, its JSON events, and a run killed at several moments that the next run heals.
+// its exit codes, its JSON events, passwords kept off the command line, a run killed at several moments that
+// the next run heals, a run interrupted by a signal that ends in order, and the temporary folders of runs.
 class tst_UpdateTool : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,14 @@ private slots:
     void exitCodes();
     void killedRunHeals_data();
     void killedRunHeals();
+    void passwordOffCommandLine_data();
+    void passwordOffCommandLine();
+    void interruptedRunEndsInOrder_data();
+    void interruptedRunEndsInOrder();
+    void abandonedRunFoldersRemoved();
+    void verifyChangesNothing();
+    void foreignFolderNotice_data();
+    void foreignFolderNotice();
 
 private:
     struct Run
@@ -48,11 +59,26 @@ private:
     };
 
     bool startSite(Site& site, const ReleaseFixture::Versions& versions, const QString& directives = QString());
-    Run runTool(const Site& site, const QStringList& arguments, int timeoutMs = 120000);
+    // input: standard input of the run; passwordVariable: VARDEN_UPDATE_PASSWORD when not empty.
+    Run runTool(const Site& site, const QStringList& arguments, const QByteArray& input = QByteArray(),
+                const QString& passwordVariable = QString());
     QProcessEnvironment toolEnvironment(const Site& site) const;
+    // Makes the game folder a row of exitCodes asks for; game: the folder to pass.
+    bool prepareGame(Site& site, const QString& setup, QString& game);
     static QByteArray randomBytes(int size, quint32 seed);
     static bool gameMatches(const QString& folder, const ReleaseFixture::Files& files, QString* difference);
     static QList<QJsonObject> events(const QByteArray& output);
+    // Reads the JSON events of a running process until reached says so; false when it ended or 60 s passed.
+    static bool readUntil(QProcess& process, const std::function<bool(const QJsonObject&)>& reached, QByteArray& seen);
+    // An event of files arriving: an update's progress past 0.
+    static bool filesArriving(const QJsonObject& event)
+    {
+        return event.value("phase") == "updating" && event.value("done").toDouble() > 0;
+    }
+    // The last progress line of plain output ("updating: 100% (...)"), empty when there is none.
+    static QByteArray lastProgressLine(const QByteArray& output);
+    // Every entry below folder with its size and modification time, sorted.
+    static QStringList snapshot(const QString& folder);
 
     ReleaseFixture::Files m_v1;
     ReleaseFixture::Files m_v2;
@@ -103,17 +129,27 @@ QProcessEnvironment tst_UpdateTool::toolEnvironment(const Site& site) const
     // Temporary folders of killed runs stay below the test's folder.
     QDir(site.root.path()).mkpath("tmp");
     environment.insert("TMPDIR", site.root.filePath("tmp"));
+    environment.remove("VARDEN_UPDATE_PASSWORD");
     return environment;
 }
 
-tst_UpdateTool::Run tst_UpdateTool::runTool(const Site& site, const QStringList& arguments, int timeoutMs)
+tst_UpdateTool::Run tst_UpdateTool::runTool(const Site& site, const QStringList& arguments, const QByteArray& input,
+                                            const QString& passwordVariable)
 {
     QProcess process;
-    process.setProcessEnvironment(toolEnvironment(site));
+    QProcessEnvironment environment = toolEnvironment(site);
+    if (!passwordVariable.isEmpty())
+        environment.insert("VARDEN_UPDATE_PASSWORD", passwordVariable);
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(TestPaths::builtProgram("varden-update"), arguments);
+    // A failing pass ends at once unless a test asks for the tool's own retries.
+    const QStringList withRetries =
+        arguments.contains("--retries") ? arguments : arguments + QStringList{"--retries", "0"};
+    process.start(TestPaths::builtProgram("varden-update"), withRetries);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -145,6 +181,48 @@ QList<QJsonObject> tst_UpdateTool::events(const QByteArray& output)
     return list;
 }
 
+bool tst_UpdateTool::readUntil(QProcess& process, const std::function<bool(const QJsonObject&)>& reached,
+                               QByteArray& seen)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine();
+            seen += line;
+            if (reached(QJsonDocument::fromJson(line).object()))
+                return true;
+        }
+    }
+    return false;
+}
+
+QByteArray tst_UpdateTool::lastProgressLine(const QByteArray& output)
+{
+    QByteArray last;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("checking: ") || line.startsWith("updating: "))
+            last = line;
+    }
+    return last;
+}
+
+QStringList tst_UpdateTool::snapshot(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries.append(QString("%1 %2 %3")
+                           .arg(QDir(folder).relativeFilePath(info.filePath()))
+                           .arg(info.isDir() ? -1 : info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch()));
+    }
+    entries.sort();
+    return entries;
+}
+
 void tst_UpdateTool::installUpdateVerifyRepair()
 {
     Site site;
@@ -156,8 +234,9 @@ void tst_UpdateTool::installUpdateVerifyRepair()
     QString difference;
     QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
     QVERIFY2(run.output.contains("up to date"), run.output.constData());
-    // Not a terminal: plain lines, no bar drawn with carriage returns.
+    // Not a terminal: plain lines, no bar drawn with carriage returns; the last progress line is complete.
     QVERIFY(!run.output.contains('\r'));
+    QVERIFY2(lastProgressLine(run.output).startsWith("updating: 100% "), run.output.constData());
 
     QString error;
     QVERIFY2(ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error), qPrintable(error));
@@ -165,6 +244,7 @@ void tst_UpdateTool::installUpdateVerifyRepair()
     QVERIFY2(run.exitCode == 0, run.output.constData());
     QVERIFY2(gameMatches(site.game(), m_v2, &difference), qPrintable(difference));
     QVERIFY(!QFile::exists(site.game() + "/data/old-only.txt"));
+    QVERIFY2(lastProgressLine(run.output).startsWith("updating: 100% "), run.output.constData());
 
     run = runTool(site, where + QStringList{"--verify"});
     QVERIFY2(run.exitCode == 0, run.output.constData());
@@ -193,9 +273,19 @@ void tst_UpdateTool::jsonReportsEveryEvent()
 {
     Site site;
     QVERIFY(startSite(site, {{"1.0.0.0", m_v1}}));
-    const Run run = runTool(site, {"--base", site.base(), "--game-dir", site.game(), "--json"});
+    const QStringList arguments{"--base", site.base(), "--game-dir", site.game(), "--json"};
+    // The last progress event of an install and of a patch update is complete.
+    const auto lastProgress = [](const QList<QJsonObject>& list) {
+        QJsonObject last;
+        for (const QJsonObject& event : list) {
+            if (event.value("event") == "progress")
+                last = event;
+        }
+        return last;
+    };
+    Run run = runTool(site, arguments);
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    const QList<QJsonObject> list = events(run.output);
+    QList<QJsonObject> list = events(run.output);
     QVERIFY(list.size() >= 3);
     QStringList names;
     for (const QJsonObject& event : list) {
@@ -207,61 +297,112 @@ void tst_UpdateTool::jsonReportsEveryEvent()
     QVERIFY(names.contains("progress"));
     QCOMPARE(names.last(), QString("exit"));
     QCOMPARE(list.last().value("code").toInt(), 0);
+    QJsonObject last = lastProgress(list);
+    QVERIFY2(last.value("total").toDouble() > 0 && last.value("done") == last.value("total"), run.output.constData());
+
+    QString error;
+    // A patch and a new file.
+    ReleaseFixture::Files next = m_v1;
+    next["data/pack0.bin"][1000] = char(next["data/pack0.bin"][1000] ^ 1);
+    next.insert("data/added.bin", randomBytes(100000, 7));
+    QVERIFY2(ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", next}}, &error), qPrintable(error));
+    run = runTool(site, arguments);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    last = lastProgress(events(run.output));
+    QCOMPARE(last.value("phase").toString(), QString("updating"));
+    QVERIFY2(last.value("total").toDouble() > 0 && last.value("done") == last.value("total"), run.output.constData());
 }
 
 void tst_UpdateTool::exitCodes_data()
 {
     QTest::addColumn<QString>("directives");
+    // "installed": 1.0 installed first; "newer": then 1.1 published; "below a file": a game folder no one can
+    // create; "read-only": an empty game folder no one may write into.
+    QTest::addColumn<QString>("setup");
     QTest::addColumn<QStringList>("arguments"); // %BASE%, %HTTPS%, %DOWN%, %GAME% are replaced
-    QTest::addColumn<bool>("installedBefore");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says"); // in the output when not empty
     const QString denied = "if ($http_user_agent != \"Varden-pw\") { return 403; }";
-    QTest::newRow("server down") << QString() << QStringList{"--base", "%DOWN%", "--game-dir", "%GAME%"} << false << 3;
-    QTest::newRow("server down, installed before")
-        << QString() << QStringList{"--base", "%DOWN%", "--game-dir", "%GAME%"} << true << 3;
-    QTest::newRow("certificate rejected")
-        << QString() << QStringList{"--base", "%HTTPS%", "--game-dir", "%GAME%"} << false << 4;
-    QTest::newRow("certificate rejected, installed before")
-        << QString() << QStringList{"--base", "%HTTPS%", "--game-dir", "%GAME%"} << true << 4;
-    QTest::newRow("password missing") << denied << QStringList{"--base", "%BASE%", "--game-dir", "%GAME%"} << false
-                                      << 7;
-    QTest::newRow("password wrong") << denied
-                                    << QStringList{"--base", "%BASE%", "--game-dir", "%GAME%", "--password", "no"}
-                                    << false << 7;
-    QTest::newRow("password given") << denied
-                                    << QStringList{"--base", "%BASE%", "--game-dir", "%GAME%", "--password", "pw"}
-                                    << false << 0;
-    QTest::newRow("unknown environment") << QString() << QStringList{"--env", "moon"} << false << 2;
-    QTest::newRow("verify and repair") << QString() << QStringList{"--verify", "--repair"} << false << 2;
-    QTest::newRow("not an http address") << QString() << QStringList{"--base", "ftp://127.0.0.1/"} << false << 2;
-    QTest::newRow("unknown option") << QString() << QStringList{"--fast"} << false << 2;
-    QTest::newRow("nothing installed, verify")
-        << QString() << QStringList{"--base", "%BASE%", "--game-dir", "%GAME%", "--verify"} << false << 5;
+    const QString noNewToc = "location ~ 1\\.1\\.0+\\.0/toc_ { return 404; }";
+    const QStringList run{"--base", "%BASE%", "--game-dir", "%GAME%"};
+    const QStringList down{"--base", "%DOWN%", "--game-dir", "%GAME%"};
+    const QStringList https{"--base", "%HTTPS%", "--game-dir", "%GAME%"};
+    const QByteArray any;
+    QTest::newRow("server down") << QString() << QString() << down << 3 << any;
+    QTest::newRow("server down, installed before") << QString() << "installed" << down << 3 << any;
+    QTest::newRow("server down, retried")
+        << QString() << QString() << down + QStringList{"--retries", "1"} << 3 << QByteArray("starting again in");
+    QTest::newRow("certificate rejected") << QString() << QString() << https << 4 << any;
+    QTest::newRow("certificate rejected, installed before") << QString() << "installed" << https << 4 << any;
+    QTest::newRow("password missing") << denied << QString() << run << 7 << any;
+    QTest::newRow("password wrong") << denied << QString() << run + QStringList{"--password", "no"} << 7 << any;
+    QTest::newRow("password given") << denied << QString() << run + QStringList{"--password", "pw"} << 0 << any;
+    QTest::newRow("unknown environment") << QString() << QString() << QStringList{"--env", "moon"} << 2 << any;
+    QTest::newRow("verify and repair") << QString() << QString() << QStringList{"--verify", "--repair"} << 2 << any;
+    QTest::newRow("not an http address") << QString() << QString() << QStringList{"--base", "ftp://127.0.0.1/"} << 2
+                                         << any;
+    QTest::newRow("unknown option") << QString() << QString() << QStringList{"--fast"} << 2 << any;
+    QTest::newRow("nothing installed, verify") << QString() << QString() << run + QStringList{"--verify"} << 5 << any;
+    QTest::newRow("game folder below a file")
+        << QString() << "below a file" << run << 1 << QByteArray("cannot create the game folder");
+    QTest::newRow("read-only game folder") << QString() << "read-only" << run << 1 << any;
+    QTest::newRow("newer release without table of contents")
+        << noNewToc << "newer" << run << 3 << QByteArray("table of contents");
+    QTest::newRow("newer release without table of contents, verify")
+        << noNewToc << "newer" << run + QStringList{"--verify"} << 3 << QByteArray("table of contents");
+}
+
+bool tst_UpdateTool::prepareGame(Site& site, const QString& setup, QString& game)
+{
+    game = site.game();
+    if (setup == "installed" || setup == "newer") {
+        const Run first = runTool(site, {"--base", site.base(), "--game-dir", game});
+        QString error;
+        if (first.exitCode != 0 ||
+            (setup == "newer" &&
+             !ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error))) {
+            qWarning() << first.output << error;
+            return false;
+        }
+    } else if (setup == "below a file") {
+        game = site.root.filePath("afile/game");
+        return ReleaseFixture::writeFiles(site.root.path(), {{"afile", "not a folder"}});
+    } else if (setup == "read-only") {
+        return QDir().mkpath(game) &&
+               QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther);
+    }
+    return true;
 }
 
 void tst_UpdateTool::exitCodes()
 {
     QFETCH(QString, directives);
+    QFETCH(QString, setup);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, installedBefore);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
     Site site;
     QVERIFY(startSite(site, {{"1.0.0.0", m_v1}}, directives));
-    if (installedBefore) {
-        const Run first = runTool(site, {"--base", site.base(), "--game-dir", site.game()});
-        QVERIFY2(first.exitCode == 0, first.output.constData());
-    }
+    QString game;
+    QVERIFY(prepareGame(site, setup, game));
+    if (setup == "read-only" && QFileInfo(game).isWritable())
+        QSKIP("this user may write into read-only folders (root); the row \"game folder below a file\" stands in");
     for (QString& argument : arguments) {
         argument.replace("%BASE%", site.base());
         argument.replace("%HTTPS%", site.nginx.httpsUrl("/autoupdate/").toString());
         argument.replace("%DOWN%", "http://127.0.0.1:1/autoupdate/");
-        argument.replace("%GAME%", site.game());
+        argument.replace("%GAME%", game);
     }
     const Run run = runTool(site, arguments);
     QVERIFY2(run.exitCode == exitCode,
              qPrintable(QString("exit code %1, output:\n%2").arg(run.exitCode).arg(QString::fromUtf8(run.output))));
-    if (exitCode == 2)
+    QVERIFY2(run.output.contains(says), run.output.constData());
+    if (exitCode == 2) {
         QVERIFY2(run.output.contains("Exit codes:"), run.output.constData());
+        QVERIFY2(run.output.contains("--password-stdin") && run.output.contains("VARDEN_UPDATE_PASSWORD"),
+                 run.output.constData());
+    }
 }
 
 void tst_UpdateTool::killedRunHeals_data()
@@ -296,23 +437,10 @@ void tst_UpdateTool::killedRunHeals()
     process.setProcessEnvironment(toolEnvironment(site));
     process.start(TestPaths::builtProgram("varden-update"), where + QStringList{"--json"});
     QByteArray seen;
-    bool reached = false;
-    const QDeadlineTimer deadline(60000);
-    while (!reached && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(100);
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            seen += line;
-            const QJsonObject event = QJsonDocument::fromJson(line).object();
-            if (moment == "mode")
-                reached = event.value("event") == "mode" && event.value("mode") == "cancel";
-            else
-                reached = event.value("phase") == "updating" && event.value("done").toDouble() > 0;
-            if (reached)
-                break;
-        }
-    }
-    QVERIFY2(reached, seen.constData());
+    const auto cancelMode = [](const QJsonObject& event) {
+        return event.value("event") == "mode" && event.value("mode") == "cancel";
+    };
+    QVERIFY2(readUntil(process, moment == "mode" ? cancelMode : filesArriving, seen), seen.constData());
     process.kill(); // SIGKILL
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -333,6 +461,173 @@ void tst_UpdateTool::killedRunHeals()
         QVERIFY(event.value("outdated").toArray().isEmpty());
     }
     QVERIFY(reported);
+}
+
+void tst_UpdateTool::passwordOffCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("variable"); // VARDEN_UPDATE_PASSWORD
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("standard input") << QStringList{"--password-stdin"} << QByteArray("pw\n") << QString() << 0;
+    QTest::newRow("standard input, CRLF") << QStringList{"--password-stdin"} << QByteArray("pw\r\n") << QString() << 0;
+    QTest::newRow("standard input, wrong") << QStringList{"--password-stdin"} << QByteArray("no\n") << QString() << 7;
+    QTest::newRow("standard input before variable")
+        << QStringList{"--password-stdin"} << QByteArray("pw\n") << "no" << 0;
+    QTest::newRow("standard input empty") << QStringList{"--password-stdin"} << QByteArray() << QString() << 2;
+    QTest::newRow("variable") << QStringList() << QByteArray() << "pw" << 0;
+    QTest::newRow("option before variable") << QStringList{"--password", "no"} << QByteArray() << "pw" << 7;
+    QTest::newRow("standard input and option")
+        << QStringList{"--password-stdin", "--password", "pw"} << QByteArray("pw\n") << QString() << 2;
+}
+
+void tst_UpdateTool::passwordOffCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, variable);
+    QFETCH(int, exitCode);
+    Site site;
+    QVERIFY(startSite(site, {{"1.0.0.0", m_v1}}, "if ($http_user_agent != \"Varden-pw\") { return 403; }"));
+    const Run run =
+        runTool(site, QStringList{"--base", site.base(), "--game-dir", site.game()} + arguments, input, variable);
+    QVERIFY2(run.exitCode == exitCode,
+             qPrintable(QString("exit code %1, output:\n%2").arg(run.exitCode).arg(QString::fromUtf8(run.output))));
+    QString difference;
+    if (exitCode == 0)
+        QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
+}
+
+void tst_UpdateTool::interruptedRunEndsInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+    QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT";
+}
+
+void tst_UpdateTool::interruptedRunEndsInOrder()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    Site site;
+    // A protected site with slow archives: the run stores the password and is still busy when interrupted.
+    QVERIFY(startSite(site, {{"1.0.0.0", m_v1}},
+                      "if ($http_user_agent != \"Varden-pw\") { return 403; } location ~ \\.zip$ { limit_rate 40k; }"));
+    QProcess process;
+    QProcessEnvironment environment = toolEnvironment(site);
+    environment.insert("VARDEN_UPDATE_PASSWORD", "pw");
+    process.setProcessEnvironment(environment);
+    process.start(TestPaths::builtProgram("varden-update"),
+                  {"--base", site.base(), "--game-dir", site.game(), "--json"});
+    QByteArray seen;
+    QVERIFY2(readUntil(process, filesArriving, seen), seen.constData());
+
+    // The run's own folder: its owner's id, and preferences (with the password) for the owner's eyes only.
+    const QDir temp(environment.value("TMPDIR"));
+    const QStringList folders = temp.entryList({"varden-update-*"}, QDir::Dirs);
+    QCOMPARE(folders.size(), 1);
+    const QDir folder(temp.filePath(folders.first()));
+    QFile owner(folder.filePath("owner.pid"));
+    QVERIFY(owner.open(QIODevice::ReadOnly) && owner.readAll().trimmed().toLongLong() == process.processId());
+    const QFileInfo preferences(folder.filePath("preferences.ini"));
+    QVERIFY(preferences.size() > 0);
+    QCOMPARE(preferences.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray output = seen + process.readAllStandardOutput();
+    QVERIFY2(process.exitCode() == 10, output.constData());
+    const QList<QJsonObject> list = events(output);
+    QCOMPARE(list.value(list.size() - 2).toVariantMap(), QVariantMap({{"event", "interrupted"}, {"signal", name}}));
+    QCOMPARE(list.last().value("event").toString(), QString("exit"));
+    QCOMPARE(list.last().value("code").toInt(), 10);
+    QVERIFY2(temp.entryList({"varden-update-*"}, QDir::Dirs | QDir::Hidden).isEmpty(),
+             qPrintable(temp.entryList().join(", ")));
+}
+
+void tst_UpdateTool::abandonedRunFoldersRemoved()
+{
+    Site site; // no server: the run ends at once, after tidying up
+    const QDir temp(toolEnvironment(site).value("TMPDIR"));
+    QProcess ended;
+    ended.start(TestPaths::builtProgram("sleeper"), {"0"});
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    // Folder name -> owner.pid content (empty: no owner file).
+    const QMap<QString, QByteArray> folders{{"varden-update-ended1", QByteArray::number(endedId)},
+                                            {"varden-update-alive1", QByteArray::number(qApp->applicationPid())},
+                                            {"varden-update-nopid1", QByteArray()},
+                                            {"varden-update-notours", QByteArray::number(endedId)},
+                                            {"other-ended1", QByteArray::number(endedId)}};
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        ReleaseFixture::Files files{{"data.bin", "left behind"}};
+        if (!it.value().isEmpty())
+            files.insert("owner.pid", it.value() + "\n");
+        QVERIFY(ReleaseFixture::writeFiles(temp.filePath(it.key()), files));
+    }
+    const Run run = runTool(site, {"--base", "http://127.0.0.1:1/autoupdate/", "--game-dir", site.game()});
+    QVERIFY2(run.exitCode == 3, run.output.constData());
+    // The ended run's folder and the run's own are gone; a living owner's, one without owner and others stay.
+    QCOMPARE(temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"other-ended1", "varden-update-alive1", "varden-update-nopid1", "varden-update-notours"}));
+    for (const QString& kept : temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY2(QFile::exists(temp.filePath(kept + "/data.bin")), qPrintable(kept));
+}
+
+void tst_UpdateTool::verifyChangesNothing()
+{
+    Site site;
+    QVERIFY(startSite(site, {{"1.0.0.0", m_v1}}));
+    // A folder that does not exist: everything is missing, and the folder is not made.
+    Run run = runTool(site, {"--base", site.base(), "--game-dir", site.root.filePath("absent/game"), "--verify"});
+    QVERIFY2(run.exitCode == 5, run.output.constData());
+    for (const QString& file : m_v1.keys())
+        QVERIFY2(run.output.contains("missing: " + file.toUtf8() + "\n"), run.output.constData());
+    QVERIFY(!QFileInfo::exists(site.root.filePath("absent")));
+
+    // An installed folder: not one entry is added, removed or written.
+    const QStringList where{"--base", site.base(), "--game-dir", site.game()};
+    run = runTool(site, where);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    const QStringList before = snapshot(site.game());
+    for (const char* bookkeeping : {"manifest.xml ", "manifest_time ", "toc_latest.xml ", "version.txt "})
+        QVERIFY2(before.filter(QRegularExpression(QString("^") + bookkeeping)).size() == 1, bookkeeping);
+    run = runTool(site, where + QStringList{"--verify"});
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(snapshot(site.game()), before);
+}
+
+void tst_UpdateTool::foreignFolderNotice_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("lines") << false;
+    QTest::newRow("json") << true;
+}
+
+void tst_UpdateTool::foreignFolderNotice()
+{
+    QFETCH(bool, json);
+    Site site;
+    QVERIFY(startSite(site, {{"1.0.0.0", m_v1}}));
+    QVERIFY(ReleaseFixture::writeFiles(site.game(), {{"important.doc", "the player's own"}}));
+    QStringList arguments{"--base", site.base(), "--game-dir", site.game()};
+    if (json)
+        arguments.append("--json");
+    const Run run = runTool(site, arguments);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    // A plain line "note: ..." or a "notice" event.
+    QVERIFY2(
+        run.output.contains(json ? "{\"event\":\"notice\",\"text\":\"The game folder " : "\nnote: The game folder "),
+        run.output.constData());
+    QVERIFY2(run.output.contains("they are kept"), run.output.constData());
+    QFile kept(site.game() + "/important.doc");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the player's own"));
+    QString difference;
+    QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateTool)

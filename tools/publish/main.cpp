@@ -2,6 +2,7 @@
 
 #include "PublishCommandLine.h"
 #include "publish/Publisher.h"
+#include "util/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,13 +17,8 @@ const int ExitPublishFailed = 1;
 const int ExitUsage = 2;
 const qint64 ProgressIntervalMs = 1000;
 
-QString mebibytes(qint64 bytes)
-{
-    return QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
-}
-
-// One line per phase start, then at most one a second, and one when the phase ends; plain lines read
-// well on a terminal and in a CI log alike.
+// One line per phase start, then at most one a second, and one when the phase ends (unless it would repeat
+// the line before); plain lines read well on a terminal and in a CI log alike.
 class ProgressPrinter
 {
 public:
@@ -34,11 +30,19 @@ public:
             return;
         if (newPhase && progress.total == 0 && progress.finished)
             return;
+        const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
+        const QString line = QStringLiteral("%1: %2% (%3 of %4)")
+                                 .arg(progress.phase)
+                                 .arg(percent)
+                                 .arg(MebibytesText(progress.done) + QStringLiteral(" MiB"),
+                                      MebibytesText(progress.total) + QStringLiteral(" MiB"));
         state.phase = progress.phase;
         state.clock.start();
-        const qint64 percent = progress.finished || progress.total == 0 ? 100 : progress.done * 100 / progress.total;
-        state.err << progress.phase << ": " << percent << "% (" << mebibytes(progress.done) << " of "
-                  << mebibytes(progress.total) << ")" << Qt::endl;
+        // A quick phase may be complete in its first line already; its end would only repeat it.
+        if (line == state.lastLine)
+            return;
+        state.lastLine = line;
+        state.err << line << Qt::endl;
     }
 
 private:
@@ -46,6 +50,7 @@ private:
     {
         QTextStream err{stderr};
         QString phase;
+        QString lastLine;
         QElapsedTimer clock;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
@@ -56,12 +61,14 @@ void printSummary(const PublishSummary& summary)
     QTextStream out(stdout);
     for (const QString& warning : summary.warnings)
         QTextStream(stderr) << "varden-publish: warning: " << warning << Qt::endl;
-    out << "Published " << summary.files << " files, " << mebibytes(summary.bytes) << " (archives "
-        << mebibytes(summary.archiveBytes) << ")" << Qt::endl;
-    out << "Archives: " << summary.archivesWritten << " written (" << mebibytes(summary.archiveBytesWritten) << "), "
-        << summary.archivesReused << " reused" << Qt::endl;
-    out << "Patches: " << summary.patches << " (" << mebibytes(summary.patchBytes) << "), " << summary.patchesWritten
-        << " written, " << summary.patchesReused << " reused" << Qt::endl;
+    out << "Published " << summary.files << " files, " << MebibytesText(summary.bytes) << " MiB"
+        << " (archives " << MebibytesText(summary.archiveBytes) << " MiB"
+        << ")" << Qt::endl;
+    out << "Archives: " << summary.archivesWritten << " written (" << MebibytesText(summary.archiveBytesWritten)
+        << " MiB"
+        << "), " << summary.archivesReused << " reused" << Qt::endl;
+    out << "Patches: " << summary.patches << " (" << MebibytesText(summary.patchBytes) << " MiB"
+        << "), " << summary.patchesWritten << " written, " << summary.patchesReused << " reused" << Qt::endl;
     if (summary.patchSetsKept > 0)
         out << "Patch sets of earlier publishes still offered: " << summary.patchSetsKept << Qt::endl;
     out << "Time: " << QString::number(summary.elapsedMs / 1000.0, 'f', 1) << " s" << Qt::endl;

@@ -4,6 +4,7 @@
 #include "net/TransferTexts.h"
 #include "update/GameStart.h"
 #include "update/UpdateFlowTexts.h"
+#include "util/FileHelpers.h"
 #include "util/TimeHelpers.h"
 
 #include <QHash>
@@ -77,10 +78,6 @@ QString modeName(UpdateView::ActionMode mode)
     return QString();
 }
 
-QString mebibytes(qint64 bytes)
-{
-    return QString::number(double(qMax<qint64>(0, bytes)) / (1024.0 * 1024.0), 'f', 1);
-}
 
 QString remainingText(qint64 milliseconds)
 {
@@ -92,8 +89,8 @@ QString remainingText(qint64 milliseconds)
 
 } // namespace
 
-TerminalUpdateView::TerminalUpdateView(Form form, bool passwordGiven, const QString& password)
-    : m_form(form), m_passwordGiven(passwordGiven), m_password(password), m_out(stdout)
+TerminalUpdateView::TerminalUpdateView(Form form, const QString& passwordSource, const QString& password)
+    : m_form(form), m_passwordSource(passwordSource), m_password(password), m_out(stdout)
 {
     m_lastLine.start();
 }
@@ -180,6 +177,33 @@ void TerminalUpdateView::reportFailure(const QString& failure, const QString& me
         line(QStringLiteral("failed (%1): %2").arg(failure, message));
 }
 
+void TerminalUpdateView::reportNotice(const QString& message)
+{
+    if (m_form == Form::Json)
+        event(QStringLiteral("notice"), {{"text", message}});
+    else
+        line(QStringLiteral("note: ") + message);
+}
+
+void TerminalUpdateView::reportInterrupted(const QString& signal)
+{
+    if (m_form == Form::Json)
+        event(QStringLiteral("interrupted"), {{"signal", signal}});
+    else
+        line(QStringLiteral("interrupted (%1): stopping; the next run completes the game folder").arg(signal));
+}
+
+void TerminalUpdateView::reportComplete()
+{
+    if (m_lastProgress.phase == UpdateProgress::Phase::Idle || m_lastProgress.total <= 0 || m_shownComplete)
+        return;
+    UpdateProgress complete = m_lastProgress;
+    complete.done = complete.total;
+    complete.remainingMs = 0;
+    complete.text = UpdateText(QStringLiteral("Done"));
+    present(complete, true);
+}
+
 void TerminalUpdateView::reportDone(int exitCode, const QString& summary)
 {
     if (m_form == Form::Json)
@@ -195,15 +219,11 @@ void TerminalUpdateView::showStatusPage(const UpdateText& text)
 
 void TerminalUpdateView::showStatusPageWithDownloadLink(const UpdateText& text)
 {
-    if (text.key == QLatin1String(KeyCouldNotVerifyIdentity))
-        m_certificateRejected = true;
     setStatusText(text);
 }
 
 void TerminalUpdateView::setStatusText(const UpdateText& text)
 {
-    if (text.key == QLatin1String(KeyCouldNotVerifyIdentity))
-        m_certificateRejected = true;
     const QString shown = english(text).trimmed();
     if (shown.isEmpty() || shown == m_lastStatus)
         return;
@@ -222,25 +242,38 @@ void TerminalUpdateView::setActionMode(ActionMode mode)
 
 void TerminalUpdateView::showProgress(const UpdateProgress& progress)
 {
-    if (m_form == Form::Json) {
-        if (progress.phase != UpdateProgress::Phase::Idle)
-            event(QStringLiteral("progress"), {{"phase", phaseName(progress.phase)},
-                                               {"done", progress.done},
-                                               {"total", progress.total},
-                                               {"bytesPerSecond", progress.bytesPerSecond},
-                                               {"remainingMs", progress.remainingMs},
-                                               {"text", english(progress.text)}});
-        return;
-    }
     if (progress.phase == UpdateProgress::Phase::Idle) {
-        endBar();
+        if (m_form != Form::Json)
+            endBar();
         m_lastPhase = progress.phase;
         return;
     }
-    if (m_form == Form::Bar)
+    m_lastProgress = progress;
+    present(progress, false);
+}
+
+// Shows a progress report; always: also a line that the once-a-second limit of plain lines would skip.
+void TerminalUpdateView::present(const UpdateProgress& progress, bool always)
+{
+    const bool complete = progress.total > 0 && progress.done >= progress.total;
+    switch (m_form) {
+    case Form::Json:
+        event(QStringLiteral("progress"), {{"phase", phaseName(progress.phase)},
+                                           {"done", progress.done},
+                                           {"total", progress.total},
+                                           {"bytesPerSecond", progress.bytesPerSecond},
+                                           {"remainingMs", progress.remainingMs},
+                                           {"text", english(progress.text)}});
+        m_shownComplete = complete;
+        break;
+    case Form::Bar:
         drawBar(progress);
-    else
-        printProgressLine(progress);
+        m_shownComplete = complete;
+        break;
+    case Form::Lines:
+        printProgressLine(progress, always);
+        break;
+    }
     m_lastPhase = progress.phase;
 }
 
@@ -254,7 +287,7 @@ void TerminalUpdateView::drawBar(const UpdateProgress& progress)
     QString text = QStringLiteral("\r[%1] %2% %3/%4 MiB")
                        .arg(bar)
                        .arg(int(fraction * 100), 3)
-                       .arg(mebibytes(progress.done), mebibytes(progress.total));
+                       .arg(MebibytesText(progress.done), MebibytesText(progress.total));
     if (progress.phase != UpdateProgress::Phase::Checking)
         text +=
             QStringLiteral(" %1 ETA %2").arg(FormatSpeed(progress.bytesPerSecond), remainingText(progress.remainingMs));
@@ -263,16 +296,17 @@ void TerminalUpdateView::drawBar(const UpdateProgress& progress)
     m_barShown = true;
 }
 
-void TerminalUpdateView::printProgressLine(const UpdateProgress& progress)
+void TerminalUpdateView::printProgressLine(const UpdateProgress& progress, bool always)
 {
-    if (progress.phase == m_lastPhase && m_lastLine.elapsed() < kLineIntervalMs)
+    if (!always && progress.phase == m_lastPhase && m_lastLine.elapsed() < kLineIntervalMs)
         return;
     m_lastLine.start();
+    m_shownComplete = progress.total > 0 && progress.done >= progress.total;
     const qint64 percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
     QString text = QStringLiteral("%1: %2% (%3 of %4 MiB)")
                        .arg(phaseName(progress.phase))
                        .arg(percent)
-                       .arg(mebibytes(progress.done), mebibytes(progress.total));
+                       .arg(MebibytesText(progress.done), MebibytesText(progress.total));
     if (progress.phase != UpdateProgress::Phase::Checking)
         text += QStringLiteral(", %1, %2 left")
                     .arg(FormatSpeed(progress.bytesPerSecond).trimmed(), remainingText(progress.remainingMs));
@@ -304,14 +338,13 @@ void TerminalUpdateView::askQuestion(const UpdateText&, const UpdateText&, Quest
 
 void TerminalUpdateView::askPassword(const UpdateText&, const UpdateText& label, bool, PasswordAnswer answer)
 {
-    const bool answering = m_passwordGiven && !m_passwordUsed;
+    const bool answering = !m_passwordSource.isEmpty() && !m_passwordUsed;
     m_passwordUsed = true;
     if (m_form == Form::Json)
         event(QStringLiteral("password"), {{"answered", answering}});
     else
-        line(english(label) + (answering ? QStringLiteral(" using --password") : QStringLiteral(" none given")));
-    if (!answering)
-        m_passwordRefused = true;
+        line(english(label) +
+             (answering ? QStringLiteral(" using ") + m_passwordSource : QStringLiteral(" none given")));
     answer(answering, answering ? m_password : QString());
 }
 

@@ -5,7 +5,7 @@
 // Three forms: on an interactive terminal a progress bar (bytes, speed, remaining time) redrawn in place
 // with status lines above it; into a pipe or file plain lines (progress at most once a second per phase);
 // with --json one JSON object per line and event ({"event":"progress",...}). Keys the flow hands over are
-// shown in English. The password prompt is answered with the --password text once (a second prompt means it
+// shown in English. The password prompt is answered with the given password once (a second prompt means it
 // was wrong) and cancelled otherwise. Main thread only.
 
 #include "update/UpdateView.h"
@@ -26,12 +26,11 @@ public:
         Json
     };
 
-    TerminalUpdateView(Form form, bool passwordGiven, const QString& password);
+    // passwordSource: where the password came from ("--password"), empty when none was given.
+    TerminalUpdateView(Form form, const QString& passwordSource, const QString& password);
 
     // Told when the view saw something the exit code depends on.
     std::function<void(int exitCode)> onQuit;
-    bool certificateRejected() const { return m_certificateRejected; }
-    bool passwordRefused() const { return m_passwordRefused; }
 
     // Events of the run beyond the flow's.
     void reportStart(const QString& environment, const QString& base, const QString& gameDir, const QString& action);
@@ -39,6 +38,12 @@ public:
     void reportRetry(int attempt, int retries, int delayMs, const QString& message);
     void reportVerify(const QStringList& missing, const QStringList& differing, const QStringList& outdated);
     void reportFailure(const QString& failure, const QString& message);
+    // Something the user should know that is no failure ("note: ...", a "notice" event).
+    void reportNotice(const QString& message);
+    // The run was asked to end (signal: "SIGINT", "SIGTERM"...).
+    void reportInterrupted(const QString& signal);
+    // After a successful pass: the progress of its last phase at 100%, unless that was the last one shown.
+    void reportComplete();
     void reportDone(int exitCode, const QString& summary);
 
     void showStatusPage(const UpdateText& text) override;
@@ -69,19 +74,21 @@ public:
 private:
     void line(const QString& text);
     void event(const QString& name, QJsonObject fields);
+    void present(const UpdateProgress& progress, bool always);
     void drawBar(const UpdateProgress& progress);
-    void printProgressLine(const UpdateProgress& progress);
+    void printProgressLine(const UpdateProgress& progress, bool always);
     void endBar();
 
     Form m_form;
-    bool m_passwordGiven;
+    QString m_passwordSource;
     QString m_password;
     bool m_passwordUsed = false;
-    bool m_passwordRefused = false;
-    bool m_certificateRejected = false;
     QTextStream m_out;
     bool m_barShown = false;
     UpdateProgress::Phase m_lastPhase = UpdateProgress::Phase::Idle;
+    // The last progress of a phase the flow reported, and whether the last one shown was complete.
+    UpdateProgress m_lastProgress;
+    bool m_shownComplete = false;
     QElapsedTimer m_lastLine;
     QString m_lastStatus;
 };

@@ -6,6 +6,9 @@
 #include <QCommandLineParser>
 #include <QUrl>
 
+#include <iostream>
+#include <string>
+
 namespace {
 
 QStringList environmentKeys()
@@ -28,7 +31,50 @@ bool checkBase(const QString& text, QString& base, QString& error)
     return true;
 }
 
+// One line of standard input without its line end; false at the end of the input.
+bool readStandardInputLine(QString& line)
+{
+    std::string text;
+    if (!std::getline(std::cin, text))
+        return false;
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    line = QString::fromStdString(text);
+    return true;
+}
+
+const char* const EnvironmentHelp =
+    "Environment:\n"
+    "  VARDEN_UPDATE_PASSWORD  Password of a protected update site, used when neither --password-stdin\n"
+    "                          nor --password is given.\n";
+
 } // namespace
+
+bool UpdateCommandLine::takePassword(bool fromOption, const QString& option, bool fromStandardInput,
+                                     UpdateRequest& request, QString& error)
+{
+    const QString variable = qEnvironmentVariable(PasswordVariable);
+    qunsetenv(PasswordVariable);
+    if (fromOption && fromStandardInput) {
+        error = QStringLiteral("--password and --password-stdin exclude each other");
+        return false;
+    }
+    if (fromStandardInput) {
+        if (!readStandardInputLine(request.password) || request.password.isEmpty()) {
+            error = QStringLiteral("--password-stdin: standard input holds no password line");
+            return false;
+        }
+        request.passwordSource = QStringLiteral("--password-stdin");
+    } else if (fromOption) {
+        request.password = option;
+        request.passwordSource = QStringLiteral("--password");
+    } else if (!variable.isEmpty()) {
+        request.password = variable;
+        request.passwordSource = QLatin1String(PasswordVariable);
+    }
+    request.passwordGiven = !request.passwordSource.isEmpty();
+    return true;
+}
 
 UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments, UpdateRequest& request, QString& error)
 {
@@ -47,12 +93,23 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                     "program's folder, as the launcher uses it)."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption verify(QStringLiteral("verify"),
-                                    QStringLiteral("Check every file against the release and report; change nothing."));
+                                    QStringLiteral("Check every file against the release and report; never create or "
+                                                   "write into the game folder."));
     const QCommandLineOption repair(QStringLiteral("repair"),
                                     QStringLiteral("Check every file against the release and fetch what differs."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("One JSON object per event on stdout."));
+    const QCommandLineOption passwordStdin(
+        QStringLiteral("password-stdin"),
+        QStringLiteral("Read the password of a protected update site from the first line of standard input."));
     const QCommandLineOption password(QStringLiteral("password"),
-                                      QStringLiteral("Password of a protected update site."), QStringLiteral("TEXT"));
+                                      QStringLiteral("Password of a protected update site. Other users can see it "
+                                                     "in the process list: prefer --password-stdin or "
+                                                     "VARDEN_UPDATE_PASSWORD."),
+                                      QStringLiteral("TEXT"));
+    const QCommandLineOption trustKey(QStringLiteral("trust-key"),
+                                      QStringLiteral("Accept only a release signed by this public release key "
+                                                     "(varden-publish --make-key); may be given more than once."),
+                                      QStringLiteral("FILE"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write the engine's log to FILE."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption logLevel(QStringLiteral("log-level"),
@@ -63,10 +120,11 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                     "pausing 2 s, 4 s, 8 s ... up to a minute (default 3; partial "
                                                     "downloads resume)."),
                                      QStringLiteral("N"));
-    parser.addOptions({env, base, gameDir, verify, repair, json, password, log, logLevel, retries});
+    parser.addOptions({env, base, gameDir, verify, repair, json, passwordStdin, password, log, logLevel, retries, trustKey});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    m_help = parser.helpText() + QLatin1Char('\n') + QLatin1String(ExitCodes::HelpText);
+    m_help = parser.helpText() + QLatin1Char('\n') + QLatin1String(EnvironmentHelp) + QLatin1Char('\n') +
+             QLatin1String(ExitCodes::HelpText);
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -125,9 +183,10 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                      : parser.isSet(repair) ? UpdateRequest::Action::Repair
                                             : UpdateRequest::Action::Update;
     request.json = parser.isSet(json);
-    request.passwordGiven = parser.isSet(password);
-    request.password = parser.value(password);
     request.logFile = parser.value(log);
+    request.trustKeyFiles = parser.values(trustKey);
+    if (!takePassword(parser.isSet(password), parser.value(password), parser.isSet(passwordStdin), request, error))
+        return Result::Error;
     return Result::Run;
 }
 

@@ -1,13 +1,16 @@
 #include "UpdateSession.h"
 
 #include "ExitCodes.h"
+#include "RunFolder.h"
 #include "TerminalUpdateView.h"
+#include "ToolPlatform.h"
 
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
 #include "platform/TerminalCheck.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
+#include "update/ReleaseSignature.h"
 #include "update/UpdateFlow.h"
 
 #include <QCoreApplication>
@@ -15,7 +18,6 @@
 #include <QEventLoop>
 #include <QMetaEnum>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -31,6 +33,8 @@ int exitCodeOf(UpdateFlow::Failure failure)
     case UpdateFlow::Failure::BadManifest:
     case UpdateFlow::Failure::ServerData:
         return ExitCodes::BadServerData;
+    case UpdateFlow::Failure::Untrusted:
+        return ExitCodes::Untrusted;
     case UpdateFlow::Failure::Password:
         return ExitCodes::Password;
     case UpdateFlow::Failure::GameRunning:
@@ -74,10 +78,21 @@ UpdateSession::~UpdateSession()
     m_flow.reset();
 }
 
-bool UpdateSession::selectEnvironment(QString& error)
+bool UpdateSession::selectEnvironment(int& exitCode, QString& error)
 {
     QVector<ServerEnvironment> table = ServerEnvironment::table();
+    QStringList trustedKeys;
+    for (const QString& file : m_request.trustKeyFiles) {
+        QByteArray key;
+        if (!ReleaseSignature::readKeyFile(file, 32, key, error)) {
+            exitCode = ExitCodes::BadInput;
+            return false;
+        }
+        trustedKeys.append(QString::fromLatin1(key.toHex()));
+    }
     for (ServerEnvironment& environment : table) {
+        if (environment.key == m_request.environment)
+            environment.releaseKeys += trustedKeys;
         if (environment.key != m_request.environment || m_request.base.isEmpty())
             continue;
         // A mirror or test server has its own certificate: the environment's pins are not its.
@@ -88,6 +103,7 @@ bool UpdateSession::selectEnvironment(QString& error)
     m_selection = std::make_unique<ServerSelection>(table, QCoreApplication::applicationDirPath(),
                                                     QCoreApplication::applicationFilePath());
     if (!m_selection->select(m_request.environment)) {
+        exitCode = ExitCodes::BadInput;
         error = QStringLiteral("unknown environment ") + m_request.environment;
         return false;
     }
@@ -97,29 +113,42 @@ bool UpdateSession::selectEnvironment(QString& error)
         game.installedVersion = Version::fromFile(game.folder + QStringLiteral("/version.txt"));
     }
     m_gameDir = game.folder;
+    // --verify never creates or writes into the game folder.
     if (m_request.action != UpdateRequest::Action::Verify && !QDir().mkpath(m_gameDir)) {
+        exitCode = ExitCodes::Failed;
         error = QStringLiteral("cannot create the game folder ") + m_gameDir;
         return false;
     }
     return true;
 }
 
-bool UpdateSession::prepare(QString& error)
+bool UpdateSession::prepareFolder(QString& error)
 {
-    m_temp = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("varden-update-XXXXXX")));
-    if (!m_temp->isValid()) {
-        error = QStringLiteral("cannot create a temporary folder in ") + QDir::tempPath();
+    m_temp = std::make_unique<RunFolder>();
+    if (!m_temp->create(error))
         return false;
-    }
-    m_settings = std::make_unique<QSettings>(m_temp->filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
+    RunFolder::removeAbandoned(QDir::tempPath(), m_temp->path());
+    // The preferences may hold the update site's password.
+    const QString preferences = QStringLiteral("preferences.ini");
+    if (!m_temp->createPrivateFile(preferences, error))
+        return false;
+    m_settings = std::make_unique<QSettings>(m_temp->filePath(preferences), QSettings::IniFormat);
     m_preferences = std::make_unique<LauncherPreferences>(*m_settings);
     // This program updates game folders; the launcher updates itself.
     m_preferences->setSteam(true);
-    if (!selectEnvironment(error))
+    return true;
+}
+
+bool UpdateSession::prepare(int& exitCode, QString& error)
+{
+    exitCode = ExitCodes::Failed;
+    if (!ToolPlatform::watchInterrupts(
+            this, [this](const QString& signal) { onInterrupted(signal); }, error) ||
+        !prepareFolder(error) || !selectEnvironment(exitCode, error))
         return false;
     m_network = std::make_unique<NetworkManager>();
-    m_network->init(40, 1);
-    m_view = std::make_unique<TerminalUpdateView>(formFor(m_request), m_request.passwordGiven, m_request.password);
+    // Eight plain managers: an http mirror gets as many transfers at once as the updater starts (6 per manager).
+    m_network->init(40, 8);
     m_view->onQuit = [this](int code) { finish(code == 0 ? ExitCodes::UpToDate : ExitCodes::Failed, "ended"); };
 
     UpdateFlow::Settings settings;
@@ -136,6 +165,12 @@ bool UpdateSession::prepare(QString& error)
         error = QStringLiteral("cannot create a temporary folder in ") + m_temp->path();
         return false;
     }
+    connectFlow();
+    return true;
+}
+
+void UpdateSession::connectFlow()
+{
     connect(m_flow.get(), &UpdateFlow::passFinished, this, &UpdateSession::onPassFinished);
     connect(m_flow.get(), &UpdateFlow::passFailed, this,
             [this](UpdateFlow::Failure failure, const QString& message) { onPassFailed(int(failure), message); });
@@ -143,7 +178,7 @@ bool UpdateSession::prepare(QString& error)
     connect(m_flow.get(), &UpdateFlow::passRetrying, this, [this](int attempt, int delayMs, const QString& message) {
         m_view->reportRetry(attempt, m_request.retries, delayMs, message);
     });
-    return true;
+    connect(m_flow.get(), &UpdateFlow::notice, this, [this](const QString& message) { m_view->reportNotice(message); });
 }
 
 void UpdateSession::start()
@@ -167,12 +202,6 @@ void UpdateSession::start()
 
 void UpdateSession::onPassFinished()
 {
-    if (m_flow->errorShown()) {
-        // Only the cached release could be checked: the server was not reached.
-        const int code = m_view->certificateRejected() ? ExitCodes::Certificate : ExitCodes::Network;
-        finish(code, QStringLiteral("the update server could not be reached: ") + m_flow->errorText());
-        return;
-    }
     if (m_verifyDiffers) {
         finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
         return;
@@ -194,10 +223,7 @@ void UpdateSession::onPassFailed(int failure, const QString& message)
     const auto kind = UpdateFlow::Failure(failure);
     const char* name = QMetaEnum::fromType<UpdateFlow::Failure>().valueToKey(failure);
     m_view->reportFailure(QString::fromLatin1(name ? name : "Unknown"), message);
-    int code = exitCodeOf(kind);
-    if (kind == UpdateFlow::Failure::Network && m_view->certificateRejected())
-        code = ExitCodes::Certificate;
-    finish(code, message);
+    finish(exitCodeOf(kind), message);
 }
 
 void UpdateSession::onVerifyReport(const QStringList& missing, const QStringList& differing,
@@ -210,12 +236,25 @@ void UpdateSession::onVerifyReport(const QStringList& missing, const QStringList
         finish(ExitCodes::VerifyFailed, QStringLiteral("the game folder differs from the release"));
 }
 
+void UpdateSession::onInterrupted(const QString& signal)
+{
+    finish(ExitCodes::Interrupted, signal);
+}
+
 void UpdateSession::finish(int exitCode, const QString& summary)
 {
     if (m_finished)
         return;
     m_finished = true;
+    // Also a pass that failed from the same request (a patch program ended by the same Ctrl-C) was interrupted.
+    const QString signal = ToolPlatform::interruptReceived();
+    if (!signal.isEmpty()) {
+        m_view->reportInterrupted(signal);
+        exitCode = ExitCodes::Interrupted;
+    }
     m_exitCode = exitCode;
+    if (exitCode == ExitCodes::UpToDate)
+        m_view->reportComplete();
     m_view->reportDone(exitCode,
                        exitCode == ExitCodes::UpToDate
                            ? summary
@@ -223,12 +262,17 @@ void UpdateSession::finish(int exitCode, const QString& summary)
     QCoreApplication::exit(exitCode);
 }
 
+// The run's folder goes with the session, also after an interrupt: exec returns, the flow stops its
+// transfers and programs, and the members are destroyed.
 int UpdateSession::run()
 {
+    m_view = std::make_unique<TerminalUpdateView>(formFor(m_request), m_request.passwordSource, m_request.password);
+    int exitCode = ExitCodes::Failed;
     QString error;
-    if (!prepare(error)) {
-        QTextStream(stderr) << "varden-update: " << error << "\n";
-        return ExitCodes::BadInput;
+    if (!prepare(exitCode, error)) {
+        m_view->reportFailure(QLatin1String(exitCode == ExitCodes::BadInput ? "BadInput" : "LocalFiles"), error);
+        finish(exitCode, error);
+        return m_exitCode;
     }
     QTimer::singleShot(0, this, &UpdateSession::start);
     QCoreApplication::exec();

@@ -2,7 +2,8 @@
 
 // One run of varden-update: builds the launcher's engine for the requested environment and game folder
 // (preferences in a throw-away store, temporary files in a private folder removed at the end, the launcher's
-// own update never considered), starts the requested pass and turns its end into an exit code.
+// own update never considered), starts the requested pass and turns its end into an exit code. SIGINT and
+// SIGTERM end the run in order (exit code 10); folders that killed runs left behind are removed at the start.
 
 #include "UpdateCommandLine.h"
 
@@ -14,7 +15,7 @@
 class LauncherPreferences;
 class NetworkManager;
 class QSettings;
-class QTemporaryDir;
+class RunFolder;
 class ServerSelection;
 class TerminalUpdateView;
 class UpdateFlow;
@@ -30,16 +31,20 @@ public:
     int run();
 
 private:
-    bool prepare(QString& error);
-    bool selectEnvironment(QString& error);
+    // False: exitCode and error say why the run cannot start.
+    bool prepare(int& exitCode, QString& error);
+    bool prepareFolder(QString& error);
+    bool selectEnvironment(int& exitCode, QString& error);
+    void connectFlow();
     void start();
     void finish(int exitCode, const QString& summary);
+    void onInterrupted(const QString& signal);
     void onPassFinished();
     void onPassFailed(int failure, const QString& message);
     void onVerifyReport(const QStringList& missing, const QStringList& differing, const QStringList& outdated);
 
     UpdateRequest m_request;
-    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<RunFolder> m_temp;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<LauncherPreferences> m_preferences;
     std::unique_ptr<ServerSelection> m_selection;

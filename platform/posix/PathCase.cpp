@@ -1,0 +1,10 @@
+#include "platform/PathCase.h"
+
+namespace Platform {
+
+bool pathsCaseSensitive()
+{
+    return true;
+}
+
+} // namespace Platform
