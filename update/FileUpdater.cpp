@@ -122,7 +122,7 @@ void FileUpdater::CheckFiles()
         if (m_abortRequested || slot >= m_checkOrder.size())
             break;
         FileInfo file = m_filesToCheck.at(m_checkOrder.at(slot));
-        file.updateKind = CheckFile(file.paths.installedPath, file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
+        file.updateKind = CheckFile(file.paths.installedPath(), file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
                                     file.fileSize, file.reason, reporter);
         if (file.updateKind == NoUpdate)
             continue;
@@ -180,8 +180,9 @@ int FileUpdater::CheckFile(const QString& path, const QString& md5, const QStrin
                            qint64 size, int& reason, CheckReporter& reporter)
 {
     const QString name = FileNameOf(path);
+    // One stat per file: isFile() is false for a missing file too.
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
+    if (!info.isFile()) {
         reporter.add(name + QStringLiteral(" needs update"), size);
         reason = NewFile;
         return FullUpdate;
@@ -240,7 +241,7 @@ void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
         // Workers finish in any order; the update goes in table-of-contents order.
         QMutexLocker lock(&m_mutex);
         std::sort(m_filesToUpdate.begin(), m_filesToUpdate.end(),
-                  [](const FileInfo& a, const FileInfo& b) { return a.localArchivePath < b.localArchivePath; });
+                  [](const FileInfo& a, const FileInfo& b) { return a.paths.key < b.paths.key; });
     }
     emit checkComplete(bytesToUpdate, bytesToDownload);
 }

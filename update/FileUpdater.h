@@ -50,11 +50,12 @@ public:
     };
     Q_ENUM(Cause)
 
+    // One file of the release. Texts that every record of a pass has in common (folders, the archive base)
+    // are shared, not copied: a record costs about a hundred bytes beside the table of contents it comes from.
     struct FileInfo
     {
-        QString localArchivePath; // game folder + table-of-contents path (ends in ".zip")
-        QString folder;           // folder part of the table-of-contents path, empty at the top level
-        QString url;              // per-file archive
+        QString archiveBase; // per-file archive folder of the release on the server, ends in "/"
+        QString url;         // the per-file archive when it is not archiveBase + key (tests, mirrors)
         qint64 fileSize = 0;
         qint64 compressedSize = 0;
         QString md5;
@@ -68,6 +69,8 @@ public:
         GameFilePaths paths;
         // Full downloads of this file whose archive did not match the table of contents.
         int mismatches = 0;
+
+        QString archiveUrl() const { return url.isEmpty() ? archiveBase + paths.key : url; }
     };
 
     struct UpdateInfoSizes

@@ -52,7 +52,7 @@ void FileUpdater::StartUpdate()
     {
         QMutexLocker lock(&m_mutex);
         for (FileInfo& file : m_filesToUpdate) {
-            LOG_INFO() << file.localArchivePath << ", Reason: " << ReasonName(file.reason);
+            LOG_INFO() << file.paths.key << ", Reason: " << ReasonName(file.reason);
             if (file.paths.isVersionFile)
                 file.updateKind = FullUpdate;
         }
@@ -93,8 +93,8 @@ void FileUpdater::StartNextDownloads(int limit)
         while (m_nextFileIndex < m_filesToUpdate.size() && m_filesUpdating.size() < limit) {
             const FileInfo file = m_filesToUpdate.at(m_nextFileIndex);
             const bool patch = file.updateKind == PatchUpdate;
-            const QString source = patch ? file.patchUrl : file.url;
-            const QString path = patch ? file.paths.patchDownload : file.paths.archiveDownload;
+            const QString source = patch ? file.patchUrl : file.archiveUrl();
+            const QString path = patch ? file.paths.patchDownload() : file.paths.archiveDownload();
             ++m_nextFileIndex;
             if (m_filesUpdating.contains(path)) {
                 // Cannot happen with derived names; never let two transfers share one file.
@@ -166,7 +166,7 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
                                         "%2 bytes for %3")
                              .arg(key)
                              .arg(file.compressedSize)
-                             .arg(file.url));
+                             .arg(file.archiveUrl()));
         return;
     }
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
@@ -199,7 +199,7 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
 
 QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch)
 {
-    const QString& target = file.paths.installedPath;
+    const QString target = file.paths.installedPath();
     QString error;
     bool updated = false;
     if (isPatch) {
@@ -277,7 +277,7 @@ FileUpdater::Cause causeOf(Zip::Failure failure)
 bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause)
 {
     const QString target =
-        file.paths.installedPath + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
+        file.paths.installedPath() + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
     const QString staged = target + QStringLiteral(".newextracted");
     Zip zip(archive);
     zip.SetAbortFlag(&m_abortRequested);
@@ -289,7 +289,7 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
         cause = causeOf(zip.failure());
         if (cause == Cause::ServerData)
-            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.url, error);
+            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.archiveUrl(), error);
         QFile::remove(staged);
         return false;
     }
@@ -300,7 +300,7 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
         error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
                                "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")
-                    .arg(file.url)
+                    .arg(file.archiveUrl())
                     .arg(size)
                     .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
                     .arg(file.fileSize)

@@ -22,7 +22,6 @@ namespace {
 FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, const QString& downloadsFolder = QString())
 {
     FileUpdater::FileInfo file;
-    file.localArchivePath = JoinPath(gameFolder, key);
     QString error;
     const QString downloads = downloadsFolder.isEmpty() ? gameFolder + QStringLiteral("/.downloads") : downloadsFolder;
     if (!GameFilePaths::derive(gameFolder, downloads, key, file.paths, error))
@@ -130,7 +129,6 @@ QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFold
     QList<FileUpdater::FileInfo> records;
     for (auto it = fileMap.cbegin(); it != fileMap.cend(); ++it) {
         FileUpdater::FileInfo file = fileAt(gameFolder, it.key(), downloadsFolder);
-        file.folder = DirectoryOf(it.key());
         file.url = base.toString() + QDir::cleanPath(version.perFileFolder() + it.key());
         file.fileSize = qint64(it->fileSize);
         file.compressedSize = qint64(it->compressedFileSize);
@@ -338,7 +336,7 @@ void tst_FileUpdater::patchesChangedFiles()
     QVERIFY(runCheck(updater, true));
     const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
     const auto level0 = std::find_if(planned.cbegin(), planned.cend(), [](const FileUpdater::FileInfo& f) {
-        return f.localArchivePath.endsWith("data/level0.bin.zip");
+        return f.paths.key.endsWith("data/level0.bin.zip");
     });
     QVERIFY(level0 != planned.cend());
     QCOMPARE(level0->updateKind, int(FileUpdater::PatchUpdate));
@@ -388,7 +386,7 @@ void tst_FileUpdater::failedPatchFallsBackToFullArchive()
                                          game.path(), downloads.path())) {
         // The patch size in the manifest no longer matches the replaced archive; patches are not size-checked.
         updater.AddFile(record);
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             level0 = record;
     }
     QVERIFY(runCheck(updater, true));
@@ -423,7 +421,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
                                          game.path(), downloads.path()))
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     QVERIFY(!runUpdate(updater, &error));
@@ -455,7 +453,7 @@ void tst_FileUpdater::downloadFailuresAreErrors()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path())) {
-        if (!record.localArchivePath.endsWith("data/same.txt.zip"))
+        if (!record.paths.key.endsWith("data/same.txt.zip"))
             continue;
         if (fault == "missing")
             record.url += ".gone";
@@ -491,7 +489,7 @@ void tst_FileUpdater::stopTerminatesRunningPatch()
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
                                          game.path(), downloads.path()))
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     QSignalSpy complete(&updater, &FileUpdater::complete);
