@@ -201,17 +201,46 @@ phase_scale() {
 }
 
 # Many small files: install, then a run on the installed, up-to-date folder (table of contents, quick
-# check, out-dated scan).
+# check, out-dated scan); then the same run against a table of contents that lists the same files with
+# 50 GiB in all, over sparse files of those sizes (the quick check compares sizes only).
+MANY_GOAL="<= 2 s, <= 150 MB"
 phase_many() {
     local label="install $MANY_FILES files of 4 KiB"
     say "== many files: $MANY_FILES files of 4 KiB on average"
     prepare_sized_tree many "$MANY_FILES" 4 "$label" || return 0
-    if figure many install - "$label" "-" ours; then
+    if figure many install - "$label" "linear" ours; then
         say "up-to-date run on the installed folder"
-        figure many_current current - "up-to-date run, $MANY_FILES files (check + scan)" "-" ours || true
+        figure many_current current - "up-to-date run, $MANY_FILES files (parse + check + scan)" "$MANY_GOAL" \
+            ours || true
+        if prepare_huge_listing; then
+            say "up-to-date run, the table of contents listing 50 GiB"
+            figure many_huge current_huge - "up-to-date run, $MANY_FILES files listing 50 GiB" "$MANY_GOAL" \
+                ours || true
+        else
+            failed_row "up-to-date run, $MANY_FILES files listing 50 GiB"
+        fi
     fi
-    rm -rf "${RUN:?}/ours"
-    drop_data "$WWW/many"
+    rm -rf "${RUN:?}/ours" "$RUN/huge"
+    drop_data "$WWW/many" "$WWW/many_huge"
 }
 reset_current() { :; }
 run_current() { project --base "$(base_url_of "$TREE")" --game-dir "$RUN/ours"; }
+reset_current_huge() { :; }
+run_current_huge() { project --base "$(base_url_of many_huge)" --game-dir "$RUN/huge"; }
+
+# prepare_huge_listing: the tree many_huge (the manifest of "many" and its table of contents with every file
+# but version.txt listed at 50 GiB / MANY_FILES bytes) and $RUN/huge, the installed folder with sparse files
+# of those sizes beside the real version.txt and bookkeeping files.
+prepare_huge_listing() {
+    local toc size=$((53687091200 / MANY_FILES)) dest="$RUN/huge"
+    toc="$(full_toc_of many)"
+    rm -rf "${WWW:?}/many_huge" "$dest"
+    mkdir -p "$(dirname "$(tree_of many_huge)/$toc")" "$dest" || return 1
+    cp "$(tree_of many)/manifest.xml" "$(tree_of many_huge)/manifest.xml" || return 1
+    awk -v size="$size" '/ path="version\.txt\.zip"/ { print; next } { sub(/ filesize="[0-9]*"/, " filesize=\"" size "\"") } 1' \
+        "$(tree_of many)/$toc" >"$(tree_of many_huge)/$toc" || return 1
+    (cd "$RUN/ours" && find . -mindepth 1 -type d -printf '%P\n') | (cd "$dest" && xargs -r -d '\n' mkdir -p) || return 1
+    (cd "$RUN/ours" && find . -maxdepth 1 -type f -exec cp {} "$dest/" \;) || return 1
+    toc_paths "$(tree_of many)/$toc" | grep -vx 'version\.txt\.zip' | sed 's/\.zip$//' |
+        (cd "$dest" && xargs -r -d '\n' truncate -s "$size")
+}
