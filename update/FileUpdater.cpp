@@ -92,13 +92,20 @@ void FileUpdater::StartCheck(bool fullCheck)
     m_fullCheck = fullCheck;
     m_checkedBytes = 0;
     m_checkTotals = UpdateInfoSizes();
+    m_startRequested = false;
     connect(this, &FileUpdater::internalCheckComplete, this, &FileUpdater::OnCheckComplete, Qt::UniqueConnection);
 
-    // Largest files first, handed out one at a time: no thread idles while another still hashes a big file.
+    // The files a patch changes first, so that their updates can start early; otherwise largest first, handed
+    // out one at a time: no thread idles while another still hashes a big file.
     m_checkOrder.resize(m_filesToCheck.size());
     std::iota(m_checkOrder.begin(), m_checkOrder.end(), 0);
-    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(),
-                     [this](int a, int b) { return m_filesToCheck.at(a).fileSize > m_filesToCheck.at(b).fileSize; });
+    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(), [this](int a, int b) {
+        const FileInfo& first = m_filesToCheck.at(a);
+        const FileInfo& second = m_filesToCheck.at(b);
+        if (first.patchUrl.isEmpty() != second.patchUrl.isEmpty())
+            return second.patchUrl.isEmpty();
+        return first.fileSize > second.fileSize;
+    });
     m_nextCheck = 0;
     const int workers = qMin(m_checkPool.maxThreadCount(), m_filesToCheck.size());
     if (workers == 0) {
@@ -133,12 +140,17 @@ void FileUpdater::CheckFiles()
             sizes.bytesToUpdate += file.patchSize / 2 + file.fileSize + file.patchSize;
             sizes.bytesToDownload += file.patchSize;
         }
-        results.append(file);
+        // A folder standing where the file goes is cleared by the caller after the check: that file waits.
+        if (m_updateDuringCheck && !(file.reason == NewFile && QFileInfo(file.paths.installedPath()).isDir()))
+            handOver(file);
+        else
+            results.append(file);
     }
     reporter.flush();
     QMutexLocker lock(&m_mutex);
     if (!m_abortRequested) {
-        m_filesToUpdate.append(results);
+        // During the check the update list only takes files that may start at once.
+        (m_updateDuringCheck ? m_heldBack : m_filesToUpdate).append(results);
         m_checkTotals.bytesToUpdate += sizes.bytesToUpdate;
         m_checkTotals.bytesToDownload += sizes.bytesToDownload;
     }
@@ -238,9 +250,11 @@ void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
         return;
     m_checking = false;
     {
-        // Workers finish in any order; the update goes in table-of-contents order.
+        // Workers finish in any order; what has not started yet goes in table-of-contents order.
         QMutexLocker lock(&m_mutex);
-        std::sort(m_filesToUpdate.begin(), m_filesToUpdate.end(),
+        m_filesToUpdate.append(m_heldBack);
+        m_heldBack.clear();
+        std::sort(m_filesToUpdate.begin() + m_nextFileIndex, m_filesToUpdate.end(),
                   [](const FileInfo& a, const FileInfo& b) { return a.paths.key < b.paths.key; });
     }
     emit checkComplete(bytesToUpdate, bytesToDownload);
@@ -286,8 +300,10 @@ void FileUpdater::Stop()
     m_updateTasks.clear();
     m_filesToCheck.clear();
     m_filesToUpdate.clear();
+    m_heldBack.clear();
     m_filesUpdating.clear();
     m_nextFileIndex = 0;
     m_checking = false;
     m_updating = false;
+    m_startRequested = false;
 }

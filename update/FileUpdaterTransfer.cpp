@@ -41,23 +41,60 @@ void FileUpdater::disconnectInternalSignals()
     disconnect(this, &FileUpdater::internalPatchFileComplete, this, &FileUpdater::OnPatchFileComplete);
 }
 
-void FileUpdater::StartUpdate()
+void FileUpdater::beginUpdate()
 {
     m_abortRequested = false;
     if (m_networkManager)
         m_networkManager->preconnect(m_autoupdateBase);
     connectInternalSignals();
+    m_updating = true;
+}
+
+void FileUpdater::StartUpdate()
+{
+    if (!m_updating)
+        beginUpdate();
+    m_startRequested = true;
 
     LOG_INFO() << "Start Update of these files:";
     {
         QMutexLocker lock(&m_mutex);
-        for (FileInfo& file : m_filesToUpdate) {
-            LOG_INFO() << file.paths.key << ", Reason: " << ReasonName(file.reason);
+        for (int i = 0; i < m_filesToUpdate.size(); ++i) {
+            FileInfo& file = m_filesToUpdate[i];
+            LOG_INFO() << file.paths.key << ", Reason: " << ReasonName(file.reason)
+                       << (i < m_nextFileIndex ? ", started during the check" : "");
             if (file.paths.isVersionFile)
                 file.updateKind = FullUpdate;
         }
     }
-    m_updating = true;
+    CheckRemainingFileUpdates();
+}
+
+// Check worker: the file goes to the end of the update list, and the main thread is asked once to start
+// what has been handed over since it last looked.
+void FileUpdater::handOver(FileInfo file)
+{
+    if (file.paths.isVersionFile)
+        file.updateKind = FullUpdate;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_abortRequested)
+            return;
+        m_filesToUpdate.append(file);
+    }
+    if (!m_handOverPosted.exchange(true))
+        QMetaObject::invokeMethod(
+            this, [this] { startHandedOver(); }, Qt::QueuedConnection);
+}
+
+void FileUpdater::startHandedOver()
+{
+    m_handOverPosted = false;
+    // A stop or a failed update since the hand-over: nothing more starts.
+    if (!m_checking || m_abortRequested)
+        return;
+    if (!m_updating)
+        beginUpdate();
     CheckRemainingFileUpdates();
 }
 
@@ -77,6 +114,9 @@ void FileUpdater::CheckRemainingFileUpdates()
         }
         return;
     }
+    // Updates started during the check: the rest of the list is only known once StartUpdate comes.
+    if (!m_startRequested)
+        return;
     m_updating = false;
     lock.unlock();
     LOG_DEBUG() << "FileUpdater::CheckRemainingFileUpdates: "
@@ -86,7 +126,7 @@ void FileUpdater::CheckRemainingFileUpdates()
 
 void FileUpdater::StartNextDownloads(int limit)
 {
-    QList<QPointer<FileDownloader>> started;
+    QList<QPair<QPointer<FileDownloader>, QString>> started; // with the table-of-contents key
     const int generation = m_generation;
     {
         QMutexLocker lock(&m_mutex);
@@ -114,15 +154,16 @@ void FileUpdater::StartNextDownloads(int limit)
             connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
             connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
             m_filesUpdating.insert(path, Updating{file, downloader});
-            started.append(downloader);
+            started.append({downloader, file.paths.key});
         }
     }
     // Started without the lock: a downloader may report a local failure at once, and the handler that ends
     // the update takes the lock. Once an update has ended, the downloaders it released stay unstarted.
-    for (const QPointer<FileDownloader>& downloader : started) {
+    for (const auto& [downloader, key] : started) {
         if (generation != m_generation || !downloader)
             return;
         downloader->Download();
+        emit fileUpdateStarted(key);
     }
 }
 

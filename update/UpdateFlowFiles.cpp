@@ -251,6 +251,9 @@ void UpdateFlow::StartFileUpdate()
     resetProgress(Phase::Checking);
     m_progressText = UpdateText(QLatin1String(KeyCheckingIntegrity));
     UpdateProgressUI();
+    // Files found out of date are fetched while the check goes on; never into a folder only verified, and
+    // never while the game runs.
+    m_fileUpdater->SetUpdateDuringCheck(!m_verifyOnly && !m_view.isGameRunning());
     m_fileUpdater->StartCheck(m_fullCheck);
 }
 

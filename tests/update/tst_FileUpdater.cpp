@@ -46,6 +46,7 @@ private slots:
     void stopDuringHashingSuppressesCheckComplete();
     void installsGameFromNginx();
     void patchesChangedFiles();
+    void updatesStartDuringCheck();
     void failedPatchFallsBackToFullArchive();
     void corruptArchiveLeavesInstalledFile();
     void downloadFailuresAreErrors_data();
@@ -349,6 +350,43 @@ void tst_FileUpdater::patchesChangedFiles()
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
     QVERIFY(!QFile::exists(game.filePath("data/level0.bin.newpatched")));
+}
+
+// With updates during the check, the patched file is hashed first and its patch is fetched before the check
+// has finished; the update still ends only after StartUpdate, with every file right.
+void tst_FileUpdater::updatesStartDuringCheck()
+{
+    Release release;
+    QString error;
+    QVERIFY2(ReleaseFixture::publish(release.tree.path(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error),
+             qPrintable(error));
+    QVERIFY2(release.nginx.start(release.tree.path(), &error), qPrintable(error));
+
+    QTemporaryDir game;
+    QVERIFY(ReleaseFixture::writeFiles(game.path(), m_v1));
+    QTemporaryDir downloads;
+    FileUpdater updater;
+    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
+    updater.SetUpdateDuringCheck(true);
+    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
+                                         game.path(), downloads.path()))
+        updater.AddFile(record);
+    QStringList events;
+    connect(&updater, &FileUpdater::fileUpdateStarted, this, [&events](const QString& key) { events << key; });
+    connect(&updater, &FileUpdater::checkComplete, this, [&events] { events << "check complete"; });
+    QSignalSpy complete(&updater, &FileUpdater::complete);
+    QVERIFY(runCheck(updater, true));
+    QVERIFY(complete.isEmpty());
+    QVERIFY2(events.indexOf("data/level0.bin.zip") >= 0, qPrintable(events.join(", ")));
+    QVERIFY2(events.indexOf("data/level0.bin.zip") < events.indexOf("check complete"), qPrintable(events.join(", ")));
+
+    QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
+    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
+    QCOMPARE(complete.size(), 1);
+    QVERIFY(fallbacks.isEmpty());
+    QCOMPARE(events.count("data/level0.bin.zip"), 1);
+    for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
+        QCOMPARE(read(game.filePath(it.key())), it.value());
 }
 
 void tst_FileUpdater::failedPatchFallsBackToFullArchive()
