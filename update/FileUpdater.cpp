@@ -128,11 +128,16 @@ void FileUpdater::CheckFiles()
         const int slot = m_nextCheck.fetch_add(1);
         if (m_abortRequested || slot >= m_checkOrder.size())
             break;
-        FileInfo file = m_filesToCheck.at(m_checkOrder.at(slot));
-        file.updateKind = CheckFile(file.paths.installedPath(), file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
-                                    file.fileSize, file.reason, reporter);
-        if (file.updateKind == NoUpdate)
+        // Copied only when out of date: a copy touches the counters of the texts all records share.
+        const FileInfo& record = m_filesToCheck.at(m_checkOrder.at(slot));
+        int reason = record.reason;
+        const int kind = CheckFile(record.paths.installedPath(), record.md5, record.patchMd5,
+                                   !record.patchUrl.isEmpty(), record.fileSize, reason, reporter);
+        if (kind == NoUpdate)
             continue;
+        FileInfo file = record;
+        file.updateKind = kind;
+        file.reason = reason;
         if (file.updateKind == FullUpdate) {
             sizes.bytesToUpdate += file.compressedSize + file.fileSize;
             sizes.bytesToDownload += file.compressedSize;
