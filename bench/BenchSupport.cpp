@@ -56,9 +56,8 @@ void Bench::report(const QString& name, double ours, double baseline, double goa
 
 QString Bench::dataFolder()
 {
-    const QString folder = qEnvironmentVariableIsSet("VARDEN_BENCH_DIR")
-                               ? qEnvironmentVariable("VARDEN_BENCH_DIR")
-                               : QStringLiteral("/tmp/varden-bench");
+    const QString folder = qEnvironmentVariableIsSet("VARDEN_BENCH_DIR") ? qEnvironmentVariable("VARDEN_BENCH_DIR")
+                                                                         : QStringLiteral("/tmp/varden-bench");
     QDir().mkpath(folder);
     return folder;
 }

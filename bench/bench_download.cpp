@@ -123,18 +123,18 @@ int main(int argc, char* argv[])
     std::vector<double> oursBig, curlBig, oursSmall, curlSmall;
     for (int round = 0; round < kRounds; ++round) {
         resetFolder(out);
-        curlBig.push_back(Bench::timeProgram(QStringLiteral("curl"),
-                                             {QStringLiteral("-s"), QStringLiteral("-o"), bigJob.first().target,
-                                              bigJob.first().url.toString()}));
+        curlBig.push_back(
+            Bench::timeProgram(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
+                                                        bigJob.first().target, bigJob.first().url.toString()}));
         resetFolder(out);
         oursBig.push_back(downloadOurs(network, bigJob, 1));
         resetFolder(out);
         QDir().mkpath(out + QStringLiteral("/small"));
         Bench::settleDisk();
-        curlSmall.push_back(Bench::timeProgram(QStringLiteral("curl"),
-                                               {QStringLiteral("-s"), QStringLiteral("--no-progress-meter"), QStringLiteral("--parallel"),
-                                                QStringLiteral("--parallel-max"), QString::number(kParallel),
-                                                QStringLiteral("-K"), curlConfig.fileName()}));
+        curlSmall.push_back(Bench::timeProgram(
+            QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--no-progress-meter"),
+                                     QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
+                                     QString::number(kParallel), QStringLiteral("-K"), curlConfig.fileName()}));
         resetFolder(out);
         oursSmall.push_back(downloadOurs(network, smallJobs, kParallel));
     }

@@ -13,7 +13,7 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     fonts-open-sans fonts-lato python3-fonttools librsvg2-bin
     fonts-noto-core fonts-noto-cjk
-    hyperfine rclone
+    hyperfine rclone time
 )
 
 missing=()

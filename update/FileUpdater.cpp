@@ -92,13 +92,20 @@ void FileUpdater::StartCheck(bool fullCheck)
     m_fullCheck = fullCheck;
     m_checkedBytes = 0;
     m_checkTotals = UpdateInfoSizes();
+    m_startRequested = false;
     connect(this, &FileUpdater::internalCheckComplete, this, &FileUpdater::OnCheckComplete, Qt::UniqueConnection);
 
-    // Largest files first, handed out one at a time: no thread idles while another still hashes a big file.
+    // The files a patch changes first, so that their updates can start early; otherwise largest first, handed
+    // out one at a time: no thread idles while another still hashes a big file.
     m_checkOrder.resize(m_filesToCheck.size());
     std::iota(m_checkOrder.begin(), m_checkOrder.end(), 0);
-    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(),
-                     [this](int a, int b) { return m_filesToCheck.at(a).fileSize > m_filesToCheck.at(b).fileSize; });
+    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(), [this](int a, int b) {
+        const FileInfo& first = m_filesToCheck.at(a);
+        const FileInfo& second = m_filesToCheck.at(b);
+        if (first.patchUrl.isEmpty() != second.patchUrl.isEmpty())
+            return second.patchUrl.isEmpty();
+        return first.fileSize > second.fileSize;
+    });
     m_nextCheck = 0;
     const int workers = qMin(m_checkPool.maxThreadCount(), m_filesToCheck.size());
     if (workers == 0) {
@@ -121,11 +128,16 @@ void FileUpdater::CheckFiles()
         const int slot = m_nextCheck.fetch_add(1);
         if (m_abortRequested || slot >= m_checkOrder.size())
             break;
-        FileInfo file = m_filesToCheck.at(m_checkOrder.at(slot));
-        file.updateKind = CheckFile(file.paths.installedPath, file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
-                                    file.fileSize, file.reason, reporter);
-        if (file.updateKind == NoUpdate)
+        // Copied only when out of date: a copy touches the counters of the texts all records share.
+        const FileInfo& record = m_filesToCheck.at(m_checkOrder.at(slot));
+        int reason = record.reason;
+        const int kind = CheckFile(record.paths.installedPath(), record.md5, record.patchMd5,
+                                   !record.patchUrl.isEmpty(), record.fileSize, reason, reporter);
+        if (kind == NoUpdate)
             continue;
+        FileInfo file = record;
+        file.updateKind = kind;
+        file.reason = reason;
         if (file.updateKind == FullUpdate) {
             sizes.bytesToUpdate += file.compressedSize + file.fileSize;
             sizes.bytesToDownload += file.compressedSize;
@@ -133,12 +145,17 @@ void FileUpdater::CheckFiles()
             sizes.bytesToUpdate += file.patchSize / 2 + file.fileSize + file.patchSize;
             sizes.bytesToDownload += file.patchSize;
         }
-        results.append(file);
+        // A folder standing where the file goes is cleared by the caller after the check: that file waits.
+        if (m_updateDuringCheck && !(file.reason == NewFile && QFileInfo(file.paths.installedPath()).isDir()))
+            handOver(file);
+        else
+            results.append(file);
     }
     reporter.flush();
     QMutexLocker lock(&m_mutex);
     if (!m_abortRequested) {
-        m_filesToUpdate.append(results);
+        // During the check the update list only takes files that may start at once.
+        (m_updateDuringCheck ? m_heldBack : m_filesToUpdate).append(results);
         m_checkTotals.bytesToUpdate += sizes.bytesToUpdate;
         m_checkTotals.bytesToDownload += sizes.bytesToDownload;
     }
@@ -180,8 +197,9 @@ int FileUpdater::CheckFile(const QString& path, const QString& md5, const QStrin
                            qint64 size, int& reason, CheckReporter& reporter)
 {
     const QString name = FileNameOf(path);
+    // One stat per file: isFile() is false for a missing file too.
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
+    if (!info.isFile()) {
         reporter.add(name + QStringLiteral(" needs update"), size);
         reason = NewFile;
         return FullUpdate;
@@ -237,10 +255,12 @@ void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
         return;
     m_checking = false;
     {
-        // Workers finish in any order; the update goes in table-of-contents order.
+        // Workers finish in any order; what has not started yet goes in table-of-contents order.
         QMutexLocker lock(&m_mutex);
-        std::sort(m_filesToUpdate.begin(), m_filesToUpdate.end(),
-                  [](const FileInfo& a, const FileInfo& b) { return a.localArchivePath < b.localArchivePath; });
+        m_filesToUpdate.append(m_heldBack);
+        m_heldBack.clear();
+        std::sort(m_filesToUpdate.begin() + m_nextFileIndex, m_filesToUpdate.end(),
+                  [](const FileInfo& a, const FileInfo& b) { return a.paths.key < b.paths.key; });
     }
     emit checkComplete(bytesToUpdate, bytesToDownload);
 }
@@ -285,8 +305,10 @@ void FileUpdater::Stop()
     m_updateTasks.clear();
     m_filesToCheck.clear();
     m_filesToUpdate.clear();
+    m_heldBack.clear();
     m_filesUpdating.clear();
     m_nextFileIndex = 0;
     m_checking = false;
     m_updating = false;
+    m_startRequested = false;
 }

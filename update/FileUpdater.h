@@ -3,12 +3,18 @@
 // Brings a game folder to what a table of contents says, file by file.
 //
 // The check (StartCheck) compares every installed file with its record on the updater's own thread pool,
-// one file at a time and largest first, counts the bytes it looked at in checkedBytes() and reports
-// checkComplete with the byte totals; the update (StartUpdate) then downloads each
+// one file at a time, the files a patch changes first and otherwise largest first, counts the bytes it
+// looked at in checkedBytes() and reports checkComplete with the byte totals; the update (StartUpdate) then
+// downloads each
 // differing file's per-file archive (or its delta patch) with up to 50 FileDownloaders at a time,
 // extracts it over the installed file or applies the patch with xdelta3 on a pool thread, verifies
 // patched files by MD5, and falls back to the full archive when a patch fails. complete() or error()
 // ends an update.
+//
+// With SetUpdateDuringCheck(true) a file the check finds out of date is downloaded and extracted or patched
+// at once, while the check goes on with the other files; StartUpdate after checkComplete then lets the rest
+// follow, and complete() comes only after it. A file whose place a folder takes waits for StartUpdate (the
+// caller clears such folders after the check).
 //
 // Lives on the main thread; its public functions are called there. Pool tasks report through queued
 // signals. Stop() cancels everything and returns only when no task of this updater runs any more.
@@ -50,11 +56,12 @@ public:
     };
     Q_ENUM(Cause)
 
+    // One file of the release. Texts that every record of a pass has in common (folders, the archive base)
+    // are shared, not copied: a record costs about a hundred bytes beside the table of contents it comes from.
     struct FileInfo
     {
-        QString localArchivePath; // game folder + table-of-contents path (ends in ".zip")
-        QString folder;           // folder part of the table-of-contents path, empty at the top level
-        QString url;              // per-file archive
+        QString archiveBase; // per-file archive folder of the release on the server, ends in "/"
+        QString url;         // the per-file archive when it is not archiveBase + key (tests, mirrors)
         qint64 fileSize = 0;
         qint64 compressedSize = 0;
         QString md5;
@@ -68,6 +75,8 @@ public:
         GameFilePaths paths;
         // Full downloads of this file whose archive did not match the table of contents.
         int mismatches = 0;
+
+        QString archiveUrl() const { return url.isEmpty() ? archiveBase + paths.key : url; }
     };
 
     struct UpdateInfoSizes
@@ -87,6 +96,7 @@ public:
     void SetMaxParallelDownloads(int count) { m_maxParallelDownloads = count; }
     // For signed releases: every extracted or patched file must match its SHA-256 too, and one without it fails.
     void SetRequireSha256(bool required) { m_requireSha256 = required; }
+    void SetUpdateDuringCheck(bool enabled) { m_updateDuringCheck = enabled; }
 
     void StartCheck(bool fullCheck);
     void StartUpdate();
@@ -123,6 +133,8 @@ signals:
     void downloadProgress(qint64 bytesReceived);
     void patchProgress(qint64 bytesReceived);
     void extractProgress(qint64 bytesReceived);
+    // The download of a file's archive or patch (table-of-contents key) has been started.
+    void fileUpdateStarted(QString key);
 
 private slots:
     void OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload);
@@ -164,6 +176,10 @@ private:
     int CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
                   int& reason, CheckReporter& reporter);
     QString md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter);
+    // Hands a file found out of date to the running update at once (check workers, update during check).
+    void handOver(FileInfo file);
+    void startHandedOver();
+    void beginUpdate();
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch);
@@ -177,6 +193,8 @@ private:
     NetworkManager* m_networkManager = nullptr;
     QList<FileInfo> m_filesToCheck;
     QList<FileInfo> m_filesToUpdate;
+    // Files the check found out of date that wait for StartUpdate (update during check); guarded by m_mutex.
+    QList<FileInfo> m_heldBack;
     QMap<QString, Updating> m_filesUpdating;
     QStringList m_fingerprints;
     // The check runs on its own pool; files are handed out through m_nextCheck in m_checkOrder.
@@ -196,6 +214,11 @@ private:
     int m_maxParallelDownloads = 50;
     bool m_fullCheck = true;
     bool m_requireSha256 = false;
+    bool m_updateDuringCheck = false;
+    // StartUpdate was called: complete() may come once nothing is left.
+    bool m_startRequested = false;
+    // A startHandedOver call is on its way to the main thread.
+    std::atomic<bool> m_handOverPosted{false};
     QString m_temporaryFolder;
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;

@@ -41,23 +41,60 @@ void FileUpdater::disconnectInternalSignals()
     disconnect(this, &FileUpdater::internalPatchFileComplete, this, &FileUpdater::OnPatchFileComplete);
 }
 
-void FileUpdater::StartUpdate()
+void FileUpdater::beginUpdate()
 {
     m_abortRequested = false;
     if (m_networkManager)
         m_networkManager->preconnect(m_autoupdateBase);
     connectInternalSignals();
+    m_updating = true;
+}
+
+void FileUpdater::StartUpdate()
+{
+    if (!m_updating)
+        beginUpdate();
+    m_startRequested = true;
 
     LOG_INFO() << "Start Update of these files:";
     {
         QMutexLocker lock(&m_mutex);
-        for (FileInfo& file : m_filesToUpdate) {
-            LOG_INFO() << file.localArchivePath << ", Reason: " << ReasonName(file.reason);
+        for (int i = 0; i < m_filesToUpdate.size(); ++i) {
+            FileInfo& file = m_filesToUpdate[i];
+            LOG_INFO() << file.paths.key << ", Reason: " << ReasonName(file.reason)
+                       << (i < m_nextFileIndex ? ", started during the check" : "");
             if (file.paths.isVersionFile)
                 file.updateKind = FullUpdate;
         }
     }
-    m_updating = true;
+    CheckRemainingFileUpdates();
+}
+
+// Check worker: the file goes to the end of the update list, and the main thread is asked once to start
+// what has been handed over since it last looked.
+void FileUpdater::handOver(FileInfo file)
+{
+    if (file.paths.isVersionFile)
+        file.updateKind = FullUpdate;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_abortRequested)
+            return;
+        m_filesToUpdate.append(file);
+    }
+    if (!m_handOverPosted.exchange(true))
+        QMetaObject::invokeMethod(
+            this, [this] { startHandedOver(); }, Qt::QueuedConnection);
+}
+
+void FileUpdater::startHandedOver()
+{
+    m_handOverPosted = false;
+    // A stop or a failed update since the hand-over: nothing more starts.
+    if (!m_checking || m_abortRequested)
+        return;
+    if (!m_updating)
+        beginUpdate();
     CheckRemainingFileUpdates();
 }
 
@@ -77,6 +114,9 @@ void FileUpdater::CheckRemainingFileUpdates()
         }
         return;
     }
+    // Updates started during the check: the rest of the list is only known once StartUpdate comes.
+    if (!m_startRequested)
+        return;
     m_updating = false;
     lock.unlock();
     LOG_DEBUG() << "FileUpdater::CheckRemainingFileUpdates: "
@@ -86,15 +126,15 @@ void FileUpdater::CheckRemainingFileUpdates()
 
 void FileUpdater::StartNextDownloads(int limit)
 {
-    QList<QPointer<FileDownloader>> started;
+    QList<QPair<QPointer<FileDownloader>, QString>> started; // with the table-of-contents key
     const int generation = m_generation;
     {
         QMutexLocker lock(&m_mutex);
         while (m_nextFileIndex < m_filesToUpdate.size() && m_filesUpdating.size() < limit) {
             const FileInfo file = m_filesToUpdate.at(m_nextFileIndex);
             const bool patch = file.updateKind == PatchUpdate;
-            const QString source = patch ? file.patchUrl : file.url;
-            const QString path = patch ? file.paths.patchDownload : file.paths.archiveDownload;
+            const QString source = patch ? file.patchUrl : file.archiveUrl();
+            const QString path = patch ? file.paths.patchDownload() : file.paths.archiveDownload();
             ++m_nextFileIndex;
             if (m_filesUpdating.contains(path)) {
                 // Cannot happen with derived names; never let two transfers share one file.
@@ -114,15 +154,16 @@ void FileUpdater::StartNextDownloads(int limit)
             connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
             connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
             m_filesUpdating.insert(path, Updating{file, downloader});
-            started.append(downloader);
+            started.append({downloader, file.paths.key});
         }
     }
     // Started without the lock: a downloader may report a local failure at once, and the handler that ends
     // the update takes the lock. Once an update has ended, the downloaders it released stay unstarted.
-    for (const QPointer<FileDownloader>& downloader : started) {
+    for (const auto& [downloader, key] : started) {
         if (generation != m_generation || !downloader)
             return;
         downloader->Download();
+        emit fileUpdateStarted(key);
     }
 }
 
@@ -166,7 +207,7 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
                                         "%2 bytes for %3")
                              .arg(key)
                              .arg(file.compressedSize)
-                             .arg(file.url));
+                             .arg(file.archiveUrl()));
         return;
     }
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
@@ -199,7 +240,7 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
 
 QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch)
 {
-    const QString& target = file.paths.installedPath;
+    const QString target = file.paths.installedPath();
     QString error;
     bool updated = false;
     if (isPatch) {
@@ -277,7 +318,7 @@ FileUpdater::Cause causeOf(Zip::Failure failure)
 bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause)
 {
     const QString target =
-        file.paths.installedPath + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
+        file.paths.installedPath() + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
     const QString staged = target + QStringLiteral(".newextracted");
     Zip zip(archive);
     zip.SetAbortFlag(&m_abortRequested);
@@ -289,7 +330,7 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
         cause = causeOf(zip.failure());
         if (cause == Cause::ServerData)
-            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.url, error);
+            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.archiveUrl(), error);
         QFile::remove(staged);
         return false;
     }
@@ -300,7 +341,7 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
         error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
                                "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")
-                    .arg(file.url)
+                    .arg(file.archiveUrl())
                     .arg(size)
                     .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
                     .arg(file.fileSize)

@@ -67,6 +67,8 @@ bool GameFilePaths::derive(const QString& gameFolder, const QString& downloadsFo
         error = QStringLiteral("the table of contents lists \"%1\", a file of the update itself").arg(key);
         return false;
     }
+    // A clean relative path without ".." segments joined to a folder stays inside it; the check keeps that
+    // proved for any folder text.
     const QString installed = JoinPath(gameFolder, relative);
     if (!isInside(gameFolder, installed)) {
         error = QStringLiteral("the table of contents lists \"%1\", which would be written outside %2")
@@ -74,10 +76,28 @@ bool GameFilePaths::derive(const QString& gameFolder, const QString& downloadsFo
         return false;
     }
     paths.key = key;
-    paths.relativePath = relative;
-    paths.installedPath = installed;
-    paths.archiveDownload = JoinPath(downloadsFolder, downloadName(key, relative, QStringLiteral(".zip")));
-    paths.patchDownload = JoinPath(downloadsFolder, downloadName(key, relative, QStringLiteral(".patch.zip")));
+    paths.gameFolder = gameFolder;
+    paths.downloadsFolder = downloadsFolder;
     paths.isVersionFile = relative == QLatin1String(UpdateFlowTexts::VersionFile);
     return true;
+}
+
+QString GameFilePaths::relativePath() const
+{
+    return key.left(key.size() - ZipSuffix.size());
+}
+
+QString GameFilePaths::installedPath() const
+{
+    return JoinPath(gameFolder, relativePath());
+}
+
+QString GameFilePaths::archiveDownload() const
+{
+    return JoinPath(downloadsFolder, downloadName(key, relativePath(), QStringLiteral(".zip")));
+}
+
+QString GameFilePaths::patchDownload() const
+{
+    return JoinPath(downloadsFolder, downloadName(key, relativePath(), QStringLiteral(".patch.zip")));
 }

@@ -146,14 +146,13 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
     for (const QString& candidate : qAsConst(candidates))
         candidatesByKey[Platform::pathKey(candidate)].append(candidate);
     QList<FileUpdater::FileInfo> files;
+    const QString archiveBase = base + QDir::cleanPath(available.perFileFolder()) + QLatin1Char('/');
     for (auto it = m_fileMap.cbegin(); it != m_fileMap.cend(); ++it) {
         const QString& key = it.key();
         FileUpdater::FileInfo info;
         if (!GameFilePaths::derive(gameFolder(), downloadsFolder(), key, info.paths, error))
             return false;
-        info.localArchivePath = JoinPath(gameFolder(), key);
-        info.folder = DirectoryOf(key);
-        info.url = base + QDir::cleanPath(available.perFileFolder() + key);
+        info.archiveBase = archiveBase;
         info.fileSize = qint64(it->fileSize);
         info.compressedSize = qint64(it->compressedFileSize);
         info.md5 = it->md5;
@@ -162,11 +161,11 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
         files.append(info);
-        for (QString path = info.paths.relativePath; !path.isEmpty(); path = DirectoryOf(path)) {
+        for (QString path = info.paths.relativePath(); !path.isEmpty(); path = DirectoryOf(path)) {
             for (const QString& candidate : candidatesByKey.take(Platform::pathKey(path)))
                 candidates.remove(candidate);
         }
-        const QFileInfo file(info.paths.installedPath);
+        const QFileInfo file(info.paths.installedPath());
         installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }
     // Handed over only once every key proved usable: a refused release touches nothing.
@@ -206,7 +205,7 @@ void UpdateFlow::deleteOutdated()
 bool UpdateFlow::clearBlockingFolders(QString& error)
 {
     for (const FileUpdater::FileInfo& file : m_fileUpdater->FilesToUpdate()) {
-        const QFileInfo target(file.paths.installedPath);
+        const QFileInfo target(file.paths.installedPath());
         if (!target.isDir() || target.isSymLink())
             continue;
         if (QDir().rmdir(target.filePath()))
@@ -216,7 +215,7 @@ bool UpdateFlow::clearBlockingFolders(QString& error)
                         .arg(target.filePath());
             return false;
         }
-        LOG_INFO() << "Delete out-dated folder and subfolders" << file.paths.relativePath;
+        LOG_INFO() << "Delete out-dated folder and subfolders" << file.paths.relativePath();
         RemoveFolder(target.filePath());
     }
     return true;
@@ -272,6 +271,9 @@ void UpdateFlow::StartFileUpdate()
         QFile::remove(gameFile(QLatin1String(VersionTempFile)));
     m_progress.setText(UpdateText(QLatin1String(KeyCheckingIntegrity)));
     UpdateProgressUI();
+    // Files found out of date are fetched while the check goes on; never into a folder only verified, and
+    // never while the game runs.
+    m_fileUpdater->SetUpdateDuringCheck(!m_verifyOnly && !m_settings.gameRunning());
     m_fileUpdater->StartCheck(m_check.fullCheck());
 }
 
@@ -280,7 +282,7 @@ void UpdateFlow::emitVerifyReport()
     QStringList missing;
     QStringList differing;
     for (const FileUpdater::FileInfo& info : m_fileUpdater->FilesToUpdate())
-        (info.reason == FileUpdater::NewFile ? missing : differing).append(info.paths.relativePath);
+        (info.reason == FileUpdater::NewFile ? missing : differing).append(info.paths.relativePath());
     missing.sort();
     differing.sort();
     emit verifyReport(missing, differing, m_outdatedFiles);

@@ -4,7 +4,6 @@
 #include "util/FileHelpers.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -16,7 +15,7 @@ namespace {
 const QLatin1String ZipSuffix(".zip");
 
 // Windows drops trailing dots and blanks of a segment, so ".. " or "..." would name the parent folder.
-bool isParentSegment(const QString& segment)
+bool isParentSegment(QStringView segment)
 {
     int dots = 0;
     for (const QChar c : segment) {
@@ -204,11 +203,14 @@ bool IsSafeRelativePath(const QString& path)
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) ||
         path.contains(QLatin1Char(':')))
         return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList segments = path.split(separators);
-    for (const QString& segment : segments) {
-        if (isParentSegment(segment))
+    // Walked in place: every path of a table of contents passes here, and a split would allocate per segment.
+    int start = 0;
+    for (int i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != QLatin1Char('/') && path.at(i) != QLatin1Char('\\'))
+            continue;
+        if (isParentSegment(QStringView(path).mid(start, i - start)))
             return false;
+        start = i + 1;
     }
     return true;
 }

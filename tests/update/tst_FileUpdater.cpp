@@ -24,7 +24,6 @@ namespace {
 FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, const QString& downloadsFolder = QString())
 {
     FileUpdater::FileInfo file;
-    file.localArchivePath = JoinPath(gameFolder, key);
     QString error;
     const QString downloads = downloadsFolder.isEmpty() ? gameFolder + QStringLiteral("/.downloads") : downloadsFolder;
     if (!GameFilePaths::derive(gameFolder, downloads, key, file.paths, error))
@@ -49,6 +48,7 @@ private slots:
     void stopDuringHashingSuppressesCheckComplete();
     void installsGameFromNginx();
     void patchesChangedFiles();
+    void updatesStartDuringCheck();
     void failedPatchFallsBackToFullArchive();
     void corruptArchiveLeavesInstalledFile();
     void downloadFailuresAreErrors_data();
@@ -122,7 +122,6 @@ QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFold
     QList<FileUpdater::FileInfo> records;
     for (auto it = fileMap.cbegin(); it != fileMap.cend(); ++it) {
         FileUpdater::FileInfo file = fileAt(gameFolder, it.key(), downloadsFolder);
-        file.folder = DirectoryOf(it.key());
         file.url = base.toString() + QDir::cleanPath(version.perFileFolder() + it.key());
         file.fileSize = qint64(it->fileSize);
         file.compressedSize = qint64(it->compressedFileSize);
@@ -330,7 +329,7 @@ void tst_FileUpdater::patchesChangedFiles()
     QVERIFY(runCheck(updater, true));
     const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
     const auto level0 = std::find_if(planned.cbegin(), planned.cend(), [](const FileUpdater::FileInfo& f) {
-        return f.localArchivePath.endsWith("data/level0.bin.zip");
+        return f.paths.key.endsWith("data/level0.bin.zip");
     });
     QVERIFY(level0 != planned.cend());
     QCOMPARE(level0->updateKind, int(FileUpdater::PatchUpdate));
@@ -343,6 +342,43 @@ void tst_FileUpdater::patchesChangedFiles()
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
     QVERIFY(!QFile::exists(game.filePath("data/level0.bin.newpatched")));
+}
+
+// With updates during the check, the patched file is hashed first and its patch is fetched before the check
+// has finished; the update still ends only after StartUpdate, with every file right.
+void tst_FileUpdater::updatesStartDuringCheck()
+{
+    Release release;
+    QString error;
+    QVERIFY2(ReleaseFixture::publish(release.tree.path(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error),
+             qPrintable(error));
+    QVERIFY2(release.nginx.start(release.tree.path(), &error), qPrintable(error));
+
+    QTemporaryDir game;
+    QVERIFY(ReleaseFixture::writeFiles(game.path(), m_v1));
+    QTemporaryDir downloads;
+    FileUpdater updater;
+    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
+    updater.SetUpdateDuringCheck(true);
+    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
+                                         game.path(), downloads.path()))
+        updater.AddFile(record);
+    QStringList events;
+    connect(&updater, &FileUpdater::fileUpdateStarted, this, [&events](const QString& key) { events << key; });
+    connect(&updater, &FileUpdater::checkComplete, this, [&events] { events << "check complete"; });
+    QSignalSpy complete(&updater, &FileUpdater::complete);
+    QVERIFY(runCheck(updater, true));
+    QVERIFY(complete.isEmpty());
+    QVERIFY2(events.indexOf("data/level0.bin.zip") >= 0, qPrintable(events.join(", ")));
+    QVERIFY2(events.indexOf("data/level0.bin.zip") < events.indexOf("check complete"), qPrintable(events.join(", ")));
+
+    QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
+    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
+    QCOMPARE(complete.size(), 1);
+    QVERIFY(fallbacks.isEmpty());
+    QCOMPARE(events.count("data/level0.bin.zip"), 1);
+    for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
+        QCOMPARE(read(game.filePath(it.key())), it.value());
 }
 
 void tst_FileUpdater::failedPatchFallsBackToFullArchive()
@@ -380,7 +416,7 @@ void tst_FileUpdater::failedPatchFallsBackToFullArchive()
                                          game.path(), downloads.path())) {
         // The patch size in the manifest no longer matches the replaced archive; patches are not size-checked.
         updater.AddFile(record);
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             level0 = record;
     }
     QVERIFY(runCheck(updater, true));
@@ -415,7 +451,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
                                          game.path(), downloads.path()))
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     QVERIFY(!runUpdate(updater, &error));
@@ -447,7 +483,7 @@ void tst_FileUpdater::downloadFailuresAreErrors()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path())) {
-        if (!record.localArchivePath.endsWith("data/same.txt.zip"))
+        if (!record.paths.key.endsWith("data/same.txt.zip"))
             continue;
         if (fault == "missing")
             record.url += ".gone";
@@ -484,7 +520,7 @@ void tst_FileUpdater::stopTerminatesRunningPatch()
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
                                          game.path(), downloads.path()))
-        if (record.localArchivePath.endsWith("data/level0.bin.zip"))
+        if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
     QSignalSpy complete(&updater, &FileUpdater::complete);

@@ -214,12 +214,12 @@ void tst_UpdateSafety::pathDerivation()
         QVERIFY2(error.contains(key), qPrintable(error));
         return;
     }
-    QCOMPARE(paths.relativePath, relative);
-    QCOMPARE(paths.installedPath, game + '/' + relative);
-    QVERIFY(GameFilePaths::isInside(game, paths.installedPath));
+    QCOMPARE(paths.relativePath(), relative);
+    QCOMPARE(paths.installedPath(), game + '/' + relative);
+    QVERIFY(GameFilePaths::isInside(game, paths.installedPath()));
     QCOMPARE(paths.isVersionFile, relative == "version.txt");
-    QVERIFY(paths.archiveDownload.startsWith("/tmp/downloads/"));
-    QVERIFY(paths.archiveDownload != paths.patchDownload);
+    QVERIFY(paths.archiveDownload().startsWith("/tmp/downloads/"));
+    QVERIFY(paths.archiveDownload() != paths.patchDownload());
 }
 
 void tst_UpdateSafety::craftedKeysStayInsideTheGameFolder()
