@@ -24,6 +24,7 @@ void PassProgress::reset(Phase phase)
     m_text = UpdateText();
     m_installedBytes = 0;
     m_bytesToUpdate = 0;
+    m_addedBytes = 0;
     m_bytesToDownload = 0;
     m_processedBytes = 0;
     m_downloadedBytes = 0;
@@ -36,6 +37,19 @@ void PassProgress::setBytesToUpdate(qint64 bytesToUpdate, qint64 bytesToDownload
 {
     m_bytesToUpdate = bytesToUpdate;
     m_bytesToDownload = bytesToDownload;
+}
+
+void PassProgress::startUpdate(qint64 bytesToUpdate, qint64 bytesToDownload)
+{
+    const qint64 processed = m_processedBytes;
+    const qint64 downloaded = m_downloadedBytes;
+    const qint64 added = m_addedBytes;
+    reset(Phase::Updating);
+    m_processedBytes = processed;
+    m_downloadedBytes = downloaded;
+    m_addedBytes = added;
+    m_speedWindowBytes = processed;
+    setBytesToUpdate(bytesToUpdate, bytesToDownload);
 }
 
 void PassProgress::startInstaller(qint64 total)
@@ -81,8 +95,8 @@ UpdateProgress PassProgress::current(qint64 checkedBytes)
         break;
     case Phase::Updating:
         updateSpeed();
-        progress.total = m_bytesToUpdate;
-        progress.done = qBound<qint64>(0, m_processedBytes, m_bytesToUpdate);
+        progress.total = m_bytesToUpdate + m_addedBytes;
+        progress.done = qBound<qint64>(0, m_processedBytes, progress.total);
         progress.bytesPerSecond = m_bytesPerSecond;
         progress.text =
             UpdateText(QLatin1String(ProcessingText),

@@ -40,8 +40,11 @@ public:
     void setInstalledBytes(qint64 bytes) { m_installedBytes = bytes; }
     // What the check found to update, of which this much must be downloaded.
     void setBytesToUpdate(qint64 bytesToUpdate, qint64 bytesToDownload);
+    // From the check to the Updating phase: files found out of date are updated while the check runs, so
+    // the work done and the bytes added by failed patches so far carry over; the speed starts afresh.
+    void startUpdate(qint64 bytesToUpdate, qint64 bytesToDownload);
     // A patch failed: its file is downloaded whole, which adds to the work.
-    void addBytesToUpdate(qint64 bytes) { m_bytesToUpdate += bytes; }
+    void addBytesToUpdate(qint64 bytes) { m_addedBytes += bytes; }
     void addProcessedBytes(qint64 bytes) { m_processedBytes += bytes; }
     void addDownloadedBytes(qint64 bytes) { m_downloadedBytes += bytes; }
 
@@ -67,6 +70,8 @@ private:
     UpdateText m_text;
     qint64 m_installedBytes = 0;
     qint64 m_bytesToUpdate = 0;
+    // Work that failed patches added on top of what the check announced.
+    qint64 m_addedBytes = 0;
     qint64 m_bytesToDownload = 0;
     qint64 m_processedBytes = 0;
     qint64 m_downloadedBytes = 0;

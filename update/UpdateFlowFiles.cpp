@@ -359,8 +359,7 @@ void UpdateFlow::onFileCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownloa
     LOG_INFO() << "Update of files needed, bytesToDownload: " << bytesToDownload
                << ", bytestoupdate: " << bytesToUpdate;
     m_updateClock.start();
-    m_progress.reset(PassProgress::Phase::Updating);
-    m_progress.setBytesToUpdate(bytesToUpdate, bytesToDownload);
+    m_progress.startUpdate(bytesToUpdate, bytesToDownload);
     startProgressTimer(m_settings.updateProgressIntervalMs);
     UpdateProgressUI();
     m_fileUpdater->StartUpdate();

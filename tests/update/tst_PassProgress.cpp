@@ -14,6 +14,7 @@ private slots:
     void remainingTimeNamesTheWorkLeft_data();
     void remainingTimeNamesTheWorkLeft();
     void checkIsBoundedByTheInstalledBytes();
+    void updateCarriesTheWorkDoneDuringTheCheck();
     void installerKeepsThePlannedSize();
     void resetKeepsOnlyTheTitle();
 
@@ -102,6 +103,23 @@ void tst_PassProgress::checkIsBoundedByTheInstalledBytes()
     QCOMPARE(shown.phase, UpdateProgress::Phase::Idle);
     QVERIFY(shown.title.isEmpty());
     QCOMPARE(shown.total, qint64(0));
+}
+
+void tst_PassProgress::updateCarriesTheWorkDoneDuringTheCheck()
+{
+    // Files found out of date are patched while the check still runs: that work stays counted.
+    PassProgress progress(clock());
+    progress.reset(PassProgress::Phase::Checking);
+    progress.addProcessedBytes(300);
+    progress.addDownloadedBytes(200);
+    progress.addBytesToUpdate(50); // a patch that failed during the check
+    progress.startUpdate(1000, 800);
+    UpdateProgress shown = progress.current(0);
+    QCOMPARE(shown.phase, UpdateProgress::Phase::Updating);
+    QCOMPARE(shown.done, qint64(300));
+    QCOMPARE(shown.total, qint64(1050));
+    progress.addProcessedBytes(750);
+    QCOMPARE(progress.current(0).done, qint64(1050));
 }
 
 void tst_PassProgress::installerKeepsThePlannedSize()
