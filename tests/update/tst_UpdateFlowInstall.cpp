@@ -140,7 +140,6 @@ void tst_UpdateFlowInstall::patchUpdateDownloadsOnlyPatches()
     // Files and folders the new table of contents no longer lists are gone from our installation.
     QVERIFY(!QFile::exists(fixture.gameFolder() + "/data/old-only.txt"));
     QVERIFY(!QFileInfo::exists(fixture.gameFolder() + "/data/oldfolder"));
-
 }
 
 void tst_UpdateFlowInstall::missingPatchManifestUpdatesWholeFiles()
