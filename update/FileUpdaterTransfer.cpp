@@ -325,6 +325,8 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     zip.SetSingleFileLimit(file.fileSize);
     // The pass makes every written file durable at once before it promotes version.txt.
     zip.SetSafeReplace(false);
+    const bool shaNeeded = m_requireSha256 || !file.sha256.isEmpty();
+    zip.SetDigests(true, shaNeeded);
     connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
     QFile::remove(staged);
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
@@ -334,10 +336,10 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
         QFile::remove(staged);
         return false;
     }
+    // The digests come from the data as it was written: the file is not read back.
     const qint64 size = QFileInfo(staged).size();
-    const QString md5 = size == file.fileSize ? FileMd5(staged) : QString();
-    const bool shaNeeded = m_requireSha256 || !file.sha256.isEmpty();
-    const bool shaMatches = !shaNeeded || (!file.sha256.isEmpty() && ReleaseSignature::fileSha256(staged) == file.sha256);
+    const QString md5 = size == file.fileSize ? zip.md5Hex() : QString();
+    const bool shaMatches = !shaNeeded || (!file.sha256.isEmpty() && zip.sha256Hex() == file.sha256);
     if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
         error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
                                "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")

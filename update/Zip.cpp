@@ -1,6 +1,7 @@
 #include "update/Zip.h"
 
 #include "log/Logger.h"
+#include "update/StreamDigest.h"
 #include "update/UpdateFormats.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@
 namespace {
 
 const int BufferSize = 1024 * 1024;
+// From this size on, an entry's digests are computed on a second thread while it inflates.
+const qint64 BackgroundDigestBytes = 8 * 1024 * 1024;
 // The folder bit of the DOS attributes; some writers mark folders only so, without a trailing "/".
 const zip_uint32_t DosFolderAttribute = 0x10;
 // The file type bits of a Unix mode (kept in the upper half of the external attributes), spelled out
@@ -100,17 +103,17 @@ bool Zip::Extract(const QDir& targetFolder, QString& error, const QString& singl
     m_written = 0;
     m_total = 0;
     m_failure = Failure::None;
+    m_md5Hex.clear();
+    m_sha256Hex.clear();
     if (!m_archive) {
         LOG_ERROR() << "Zip: could not open" << m_archivePath << ":" << m_openError;
         return fail(Failure::ServerData, QStringLiteral("could not open zip file ") + m_archivePath, error);
     }
     QVector<Entry> entries;
-    m_buffer.resize(BufferSize);
     const bool ok = prepareTargetFolder(targetFolder, error) && readEntries(entries, error) &&
                     (m_singleFileLimit < 0 || checkSingleFile(entries, error)) &&
                     createFoldersAndSum(targetFolder, entries, error) &&
                     writeFiles(targetFolder, entries, singleFileName, error);
-    m_buffer = QByteArray();
     closeArchive();
     return ok;
 }
@@ -304,8 +307,9 @@ bool Zip::openOutput(QFileDevice& output, QString& reason)
 bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& output, QString& reason)
 {
     qint64 entryBytes = 0;
+    StreamDigest digest(m_digestMd5, m_digestSha256, entry.size >= BackgroundDigestBytes, BufferSize);
     for (;;) {
-        const zip_int64_t read = zip_fread(entryFile, m_buffer.data(), static_cast<zip_uint64_t>(m_buffer.size()));
+        const zip_int64_t read = zip_fread(entryFile, digest.buffer(), static_cast<zip_uint64_t>(digest.bufferSize()));
         if (read < 0) {
             LOG_ERROR() << "Zip: could not inflate" << entry.name << "of" << m_archivePath << ":"
                         << zip_file_strerror(entryFile);
@@ -320,9 +324,13 @@ bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& ou
             return false;
         }
         entryBytes += read;
-        if (!checkInflatedSize(entry, entryBytes, reason) || !writeChunk(output, read, reason))
+        if (!checkInflatedSize(entry, entryBytes, reason) || !writeChunk(output, digest.constBuffer(), read, reason))
             return false;
+        digest.push(read);
     }
+    digest.finish();
+    m_md5Hex = digest.md5Hex();
+    m_sha256Hex = digest.sha256Hex();
     if (entry.size >= 0 && entryBytes != entry.size) {
         LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates to" << entryBytes
                     << "bytes instead of" << entry.size;
@@ -352,11 +360,11 @@ bool Zip::checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reas
 }
 
 // A write may take only part of the chunk (the volume filling up); the next one then tells why.
-bool Zip::writeChunk(QFileDevice& output, qint64 length, QString& reason)
+bool Zip::writeChunk(QFileDevice& output, const char* data, qint64 length, QString& reason)
 {
     qint64 done = 0;
     while (done < length) {
-        const qint64 written = output.write(m_buffer.constData() + done, length - done);
+        const qint64 written = output.write(data + done, length - done);
         if (written <= 0) {
             LOG_ERROR() << "Zip: could not write" << output.fileName() << ":" << output.errorString();
             noteLocalFailure(output, QStringLiteral("could not write "), reason);

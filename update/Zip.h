@@ -77,6 +77,16 @@ public:
 
     // The cause of the last failed Extract; None after a success.
     Failure failure() const { return m_failure; }
+    // Hashes the inflated data of every file entry as it is written (large entries on a second thread),
+    // so that a caller checking the result need not read the file back. md5Hex()/sha256Hex(): lower-case
+    // hexadecimal digests of the last file entry written, empty when not asked for.
+    void SetDigests(bool md5, bool sha256)
+    {
+        m_digestMd5 = md5;
+        m_digestSha256 = sha256;
+    }
+    QString md5Hex() const { return m_md5Hex; }
+    QString sha256Hex() const { return m_sha256Hex; }
 
     // Extracts everything into targetFolder (created with its parents; a plain file in its place is
     // deleted). False with a message in error on failure; error is left untouched on success. The
@@ -110,7 +120,7 @@ private:
     bool openOutput(QFileDevice& output, QString& reason);
     bool copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& output, QString& reason);
     bool checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reason);
-    bool writeChunk(QFileDevice& output, qint64 length, QString& reason);
+    bool writeChunk(QFileDevice& output, const char* data, qint64 length, QString& reason);
     void noteLocalFailure(const QFileDevice& output, const QString& action, QString& reason);
     bool fail(Failure cause, const QString& text, QString& error);
     QString limitReason() const;
@@ -127,6 +137,9 @@ private:
     QString m_archivePath;
     QString m_openError; // libzip's reason when the constructor could not open the archive
     zip* m_archive = nullptr;
-    QByteArray m_buffer;
+    bool m_digestMd5 = false;
+    bool m_digestSha256 = false;
+    QString m_md5Hex;
+    QString m_sha256Hex;
     QElapsedTimer m_clock;
 };

@@ -197,6 +197,8 @@ private slots:
     void singleFileName_data();
     void singleFileName();
     void targetFolderOccupiedByFile();
+    void digestsOfTheWrittenData_data();
+    void digestsOfTheWrittenData();
     void emptyArchive();
     void replacesInstalledFile_data();
     void replacesInstalledFile();
@@ -329,6 +331,31 @@ void tst_Zip::singleFileName()
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(tree(target), expectedTree);
     QCOMPARE(readAll(target + '/' + contentPath), QByteArray("content"));
+}
+
+void tst_Zip::digestsOfTheWrittenData_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("small: hashed while writing") << 300000;
+    QTest::newRow("large: hashed on a second thread") << 21 * 1024 * 1024 + 17;
+}
+
+// The digests the caller checks instead of reading the file back are those of the file's bytes.
+void tst_Zip::digestsOfTheWrittenData()
+{
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    const QByteArray content = makeData(size, 5, true);
+    QVERIFY(writeArchive(archive, {{"game.dat", content}}));
+    Zip zip(archive);
+    zip.SetDigests(true, true);
+    QString error;
+    QVERIFY2(zip.Extract(QDir(dir.filePath("target")), error), qPrintable(error));
+    const QByteArray written = readAll(dir.filePath("target/game.dat"));
+    QCOMPARE(written.size(), content.size());
+    QCOMPARE(zip.md5Hex(), QString(QCryptographicHash::hash(written, QCryptographicHash::Md5).toHex()));
+    QCOMPARE(zip.sha256Hex(), QString(QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex()));
 }
 
 void tst_Zip::targetFolderOccupiedByFile()
