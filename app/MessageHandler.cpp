@@ -28,10 +28,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     const Logging::Level level = levelOf(type);
     if (Logger::instance().level() > level)
         return;
-    const QString line = QStringLiteral("%1 (%2:%3, %4)\n")
-                             .arg(QString::fromLocal8Bit(message.toLocal8Bit()),
-                                  QString::fromLocal8Bit(context.file ? context.file : ""),
-                                  QString::number(context.line),
-                                  QString::fromLocal8Bit(context.function ? context.function : ""));
+    const QString line =
+        QStringLiteral("%1 (%2:%3, %4)\n")
+            .arg(QString::fromLocal8Bit(message.toLocal8Bit()),
+                 QString::fromLocal8Bit(context.file ? context.file : ""), QString::number(context.line),
+                 QString::fromLocal8Bit(context.function ? context.function : ""));
     LogMessage(level).stream().noquote() << line;
 }

@@ -22,5 +22,4 @@ bool IsProcessRunning(const QString& executableName);
 bool IsExactProcessRunning(const std::vector<ProcessInfo>& processes, const QString& executableName);
 bool IsExactProcessRunning(const QString& executableName);
 
-
 } // namespace Platform

@@ -87,7 +87,8 @@ bool ReleaseSigner::completeToc(const QString& tocPath, QString& error)
                              error))
         return false;
     const QString staged = m_context.staging.prepareReplacement(tocPath, error);
-    if (staged.isEmpty() || !WriteWholeFile(staged, ReleaseXml::toc(lines), error) || !checkCompletedToc(path, staged, error))
+    if (staged.isEmpty() || !WriteWholeFile(staged, ReleaseXml::toc(lines), error) ||
+        !checkCompletedToc(path, staged, error))
         return false;
     ++m_tocsCompleted;
     return true;
@@ -154,7 +155,8 @@ bool ReleaseSigner::signDocument(const QString& treePath, QString& error)
     QByteArray published;
     QString ignored;
     const bool exists = m_context.tree.exists(signaturePath);
-    if (exists && ReadWholeFile(m_context.tree.absolutePath(signaturePath), published, ignored) && published == signature)
+    if (exists && ReadWholeFile(m_context.tree.absolutePath(signaturePath), published, ignored) &&
+        published == signature)
         return true;
     const bool replaces = exists && treePath != QLatin1String(StagingArea::ManifestName);
     const QString staged = replaces ? m_context.staging.prepareReplacement(signaturePath, error)

@@ -103,10 +103,10 @@ void ElidingLabel::showElided()
     showPlain(candidate(0));
     if (tail.isEmpty() || !fitsShown()) {
         const QString all = plain + tail;
-        showPlain(
-            all.left(longestFitting(all.size(), [&](int length) -> QString { return all.left(length).trimmed() + Ellipsis; }))
-                .trimmed() +
-            Ellipsis);
+        showPlain(all.left(longestFitting(all.size(),
+                                          [&](int length) -> QString { return all.left(length).trimmed() + Ellipsis; }))
+                      .trimmed() +
+                  Ellipsis);
         return;
     }
     showPlain(candidate(longestFitting(plain.size(), candidate)));

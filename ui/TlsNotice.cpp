@@ -6,11 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-TlsNotice::TlsNotice(QWidget* parent)
-    : QObject(parent)
-    , m_parent(parent)
-{
-}
+TlsNotice::TlsNotice(QWidget* parent) : QObject(parent), m_parent(parent) {}
 
 void TlsNotice::report(const QString& descriptions)
 {

@@ -13,7 +13,8 @@
 
 class QWidget;
 
-class TlsNotice : public QObject {
+class TlsNotice : public QObject
+{
     Q_OBJECT
 public:
     explicit TlsNotice(QWidget* parent);

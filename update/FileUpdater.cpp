@@ -59,8 +59,8 @@ void FileUpdater::AddFile(const FileInfo& file)
     m_filesToCheck.append(file);
 }
 
-void FileUpdater::Setup(NetworkManager* networkManager, const QByteArray& sessionTicket,
-                        const QString& temporaryFolder, const QStringList& fingerprints, const QString& autoupdateBase)
+void FileUpdater::Setup(NetworkManager* networkManager, const QByteArray& sessionTicket, const QString& temporaryFolder,
+                        const QStringList& fingerprints, const QString& autoupdateBase)
 {
     m_networkManager = networkManager;
     m_sessionTicket = sessionTicket;
@@ -193,8 +193,8 @@ void FileUpdater::CheckReporter::flush()
 
 // Files of different tasks are hashed in parallel: nothing shared is touched while hashing, and the
 // abort flag is atomic, so a stop never waits for a large file to be hashed to its end.
-int FileUpdater::CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch,
-                           qint64 size, int& reason, CheckReporter& reporter)
+int FileUpdater::CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
+                           int& reason, CheckReporter& reporter)
 {
     const QString name = FileNameOf(path);
     // One stat per file: isFile() is false for a missing file too.

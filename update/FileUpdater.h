@@ -42,8 +42,19 @@ class FileUpdater : public QObject
 {
     Q_OBJECT
 public:
-    enum UpdateKind { NoUpdate = 0, PatchUpdate = 1, FullUpdate = 2 };
-    enum Reason { Same = 0, NewFile = 1, SizeChanged = 2, ChecksumChanged = 3 };
+    enum UpdateKind
+    {
+        NoUpdate = 0,
+        PatchUpdate = 1,
+        FullUpdate = 2
+    };
+    enum Reason
+    {
+        Same = 0,
+        NewFile = 1,
+        SizeChanged = 2,
+        ChecksumChanged = 3
+    };
     // Why an update failed, carried with error() so that callers never read the message to decide.
     enum class Cause
     {
@@ -65,7 +76,7 @@ public:
         qint64 fileSize = 0;
         qint64 compressedSize = 0;
         QString md5;
-        QString sha256; // of the up-to-date file; listed by signed releases
+        QString sha256;   // of the up-to-date file; listed by signed releases
         QString patchUrl; // empty when no patch leads to this file
         qint64 patchSize = 0;
         QString patchMd5; // MD5 of the installed file the patch applies to
@@ -201,7 +212,7 @@ private:
     QThreadPool m_checkPool;
     QVector<int> m_checkOrder;
     std::atomic<int> m_nextCheck{0};
-    int m_runningCheckers = 0; // guarded by m_mutex
+    int m_runningCheckers = 0;     // guarded by m_mutex
     UpdateInfoSizes m_checkTotals; // guarded by m_mutex
     std::atomic<qint64> m_checkedBytes{0};
     mutable QMutex m_mutex;

@@ -21,8 +21,15 @@ constexpr qint64 kPatchTimeLimitMs = 300000;
 QStringList patchArguments(const QString& target, const QString& patchFile, const QString& newFile)
 {
     const quint64 window = TotalPhysicalMemory() > 1073741824ULL ? 536870912ULL : 268435456ULL;
-    return {QStringLiteral("-v"), QStringLiteral("-d"), QStringLiteral("-f"), QStringLiteral("-B"),
-            QString::number(window), QStringLiteral("-s"), target, patchFile, newFile};
+    return {QStringLiteral("-v"),
+            QStringLiteral("-d"),
+            QStringLiteral("-f"),
+            QStringLiteral("-B"),
+            QString::number(window),
+            QStringLiteral("-s"),
+            target,
+            patchFile,
+            newFile};
 }
 
 // The patched file must exist and have the expected MD5 (and SHA-256, when one is given) before it replaces

@@ -282,7 +282,8 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     if (updated) {
         {
             QMutexLocker lock(&m_mutex);
-            m_writtenFiles.append(target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString()));
+            m_writtenFiles.append(target +
+                                  (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString()));
         }
         LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
         emit internalPatchFileComplete(archive);
@@ -332,7 +333,8 @@ bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, 
     if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
         cause = causeOf(zip.failure());
         if (cause == Cause::ServerData)
-            error = QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.archiveUrl(), error);
+            error =
+                QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.archiveUrl(), error);
         QFile::remove(staged);
         return false;
     }

@@ -28,8 +28,8 @@ bool isBookkeepingName(const QString& relativePath)
 
 QString downloadName(const QString& key, const QString& relativePath, const QString& suffix)
 {
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex().left(16));
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex().left(16));
     return digest + QLatin1Char('-') + FileNameOf(relativePath).left(kMaxNamePart) + suffix;
 }
 
@@ -59,8 +59,8 @@ bool GameFilePaths::derive(const QString& gameFolder, const QString& downloadsFo
 {
     const QString relative = relativePathOf(key);
     if (relative.isEmpty()) {
-        error = QStringLiteral("the table of contents lists \"%1\", which names no file inside the game folder")
-                    .arg(key);
+        error =
+            QStringLiteral("the table of contents lists \"%1\", which names no file inside the game folder").arg(key);
         return false;
     }
     if (isBookkeepingName(relative)) {

@@ -20,9 +20,9 @@
 
 struct GameFilePaths
 {
-    QString key;             // the table-of-contents key
-    QString gameFolder;      // shared by every record of a pass
-    QString downloadsFolder; // shared by every record of a pass
+    QString key;                // the table-of-contents key
+    QString gameFolder;         // shared by every record of a pass
+    QString downloadsFolder;    // shared by every record of a pass
     bool isVersionFile = false; // the top-level version.txt, which is promoted at the end of a pass
 
     QString relativePath() const;    // the installed file relative to the game folder

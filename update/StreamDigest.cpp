@@ -3,9 +3,7 @@
 #include <QtConcurrent>
 
 StreamDigest::StreamDigest(bool md5, bool sha256, bool background, int bufferSize)
-    : m_wantMd5(md5)
-    , m_wantSha256(sha256)
-    , m_background(background && (md5 || sha256))
+    : m_wantMd5(md5), m_wantSha256(sha256), m_background(background && (md5 || sha256))
 {
     m_buffers[0].resize(bufferSize);
     // A second buffer only when the pushed one may still be hashed while the next is filled.

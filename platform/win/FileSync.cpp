@@ -10,8 +10,9 @@ namespace Platform {
 bool syncFiles(const std::vector<std::string>& paths, std::string& error)
 {
     for (const std::string& path : paths) {
-        const HANDLE file = CreateFileW(Win::toNativePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file =
+            CreateFileW(Win::toNativePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             error = "cannot sync " + path + ": error " + std::to_string(GetLastError());
             return false;

@@ -71,11 +71,16 @@ void tst_CdnDebugLookup::normalizeOutput_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("normalized");
 
-    QTest::newRow("Windows answer") << "a\r\n\r\nb\r\nc" << "a\nb\nc";
-    QTest::newRow("plain line ends stay") << "a\n\nb\nc\n" << "a\n\nb\nc\n";
-    QTest::newRow("three line ends") << "a\r\n\r\n\r\nb" << "a\n\nb";
-    QTest::newRow("lone carriage return") << "a\rb" << "ab";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("Windows answer") << "a\r\n\r\nb\r\nc"
+                                    << "a\nb\nc";
+    QTest::newRow("plain line ends stay") << "a\n\nb\nc\n"
+                                          << "a\n\nb\nc\n";
+    QTest::newRow("three line ends") << "a\r\n\r\n\r\nb"
+                                     << "a\n\nb";
+    QTest::newRow("lone carriage return") << "a\rb"
+                                          << "ab";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_CdnDebugLookup::normalizeOutput()
@@ -93,7 +98,8 @@ void tst_CdnDebugLookup::lookupIsLogged_data()
 
     QTest::newRow("answer with Windows line ends") << QByteArray("crlf") << QString() << "NSLOOKUP:\na\nb\nc";
     QTest::newRow("cut at the time limit") << QByteArray("hang") << QString() << "NSLOOKUP:\npartial\n";
-    QTest::newRow("program missing") << QByteArray("answer") << "/nonexistent/nslookup" << "NSLOOKUP:\n";
+    QTest::newRow("program missing") << QByteArray("answer") << "/nonexistent/nslookup"
+                                     << "NSLOOKUP:\n";
 }
 
 void tst_CdnDebugLookup::lookupIsLogged()

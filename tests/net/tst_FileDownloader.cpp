@@ -267,8 +267,8 @@ void tst_FileDownloader::accessErrorsAreNotRetried_data()
     QTest::addColumn<int>("networkError");
 
     QTest::newRow("403 -> ContentAccessDenied") << 403 << int(QNetworkReply::ContentAccessDenied);
-    QTest::newRow("405 -> ContentOperationNotPermitted") << 405
-                                                         << int(QNetworkReply::ContentOperationNotPermittedError);
+    QTest::newRow("405 -> ContentOperationNotPermitted")
+        << 405 << int(QNetworkReply::ContentOperationNotPermittedError);
 }
 
 void tst_FileDownloader::accessErrorsAreNotRetried()
@@ -343,10 +343,13 @@ void tst_FileDownloader::checksCertificate_data()
     const auto* c = TestCertificates::shared();
     QTest::newRow("pinned") << int(S::Quillmark) << "Quillmark" << c->sha256(S::Quillmark) << true;
     QTest::newRow("upper-case pin") << int(S::Quillmark) << "Quillmark" << c->sha256Upper(S::Quillmark) << true;
-    QTest::newRow("no checks") << int(S::Impostor) << "" << "" << true;
+    QTest::newRow("no checks") << int(S::Impostor) << ""
+                               << "" << true;
     QTest::newRow("pin mismatch") << int(S::Quillmark) << "Quillmark" << c->sha256(S::Impostor) << false;
-    QTest::newRow("two organizations") << int(S::TwoOrganizations) << "Quillmark" << "" << false;
-    QTest::newRow("other organization") << int(S::Impostor) << "Quillmark" << "" << false;
+    QTest::newRow("two organizations") << int(S::TwoOrganizations) << "Quillmark"
+                                       << "" << false;
+    QTest::newRow("other organization") << int(S::Impostor) << "Quillmark"
+                                        << "" << false;
 }
 
 void tst_FileDownloader::checksCertificate()

@@ -155,11 +155,13 @@ void tst_NetworkManager::formatsCdnInfo_data()
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("complete") << R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin","X":1})"
-                              << "edge-7(10.1.2.3),Berlin,Germany";
+    QTest::newRow("complete")
+        << R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin","X":1})"
+        << "edge-7(10.1.2.3),Berlin,Germany";
     QTest::newRow("no city") << R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany"})"
                              << "edge-7(10.1.2.3),,Germany";
-    QTest::newRow("not json") << "<html>" << "(),,";
+    QTest::newRow("not json") << "<html>"
+                              << "(),,";
 }
 
 void tst_NetworkManager::formatsCdnInfo()
@@ -175,7 +177,8 @@ void tst_NetworkManager::requestsCdnInfo_data()
 
     const QString record = R"({"Server":"edge-7","Server IP":"10.1.2.3","Country":"Germany","City":"Berlin"})";
     QTest::newRow("answered") << "/info/json" << record;
-    QTest::newRow("not found") << "/missing/json" << "";
+    QTest::newRow("not found") << "/missing/json"
+                               << "";
 }
 
 void tst_NetworkManager::requestsCdnInfo()

@@ -99,11 +99,10 @@ void tst_StatusServerCheck::initTestCase()
     auto answer = [](const QString& path, const QString& body) {
         return QStringLiteral("location = %1 { default_type application/json; return 200 '%2'; }\n").arg(path, body);
     };
-    m_nginx.setExtraServerDirectives(answer("/probe/online", "{\"status\":\"online\"}") +
-                                     answer("/probe/starting", "{\"status\":\"starting\"}") +
-                                     answer("/probe/Online", "{\"status\":\"Online\"}") +
-                                     answer("/probe/offline", "{\"status\":\"offline\"}") +
-                                     answer("/probe/garbage", "status: online"));
+    m_nginx.setExtraServerDirectives(
+        answer("/probe/online", "{\"status\":\"online\"}") + answer("/probe/starting", "{\"status\":\"starting\"}") +
+        answer("/probe/Online", "{\"status\":\"Online\"}") + answer("/probe/offline", "{\"status\":\"offline\"}") +
+        answer("/probe/garbage", "status: online"));
     QString error;
     QVERIFY2(m_nginx.start(m_root.path(), &error), qPrintable(error));
     QVERIFY2(m_stallServer.start(&error), qPrintable(error));
@@ -183,8 +182,10 @@ void tst_StatusServerCheck::statusFileName_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("host and file") << "https://a.b/c.txt" << "a_b_c_txt.json";
-    QTest::newRow("local") << "http://127.0.0.1/status.txt" << "127_0_0_1_status_txt.json";
+    QTest::newRow("host and file") << "https://a.b/c.txt"
+                                   << "a_b_c_txt.json";
+    QTest::newRow("local") << "http://127.0.0.1/status.txt"
+                           << "127_0_0_1_status_txt.json";
     QTest::newRow("deeper path") << "https://status.example.com/live/status_live_sgp.txt"
                                  << "status_example_com_live_status_live_sgp_txt.json";
 }
@@ -201,10 +202,14 @@ void tst_StatusServerCheck::probeHost_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("host");
 
-    QTest::newRow("http with port") << "http://127.0.0.1:80/" << "127.0.0.1";
-    QTest::newRow("named host") << "http://west.status.example:80" << "west.status.example";
-    QTest::newRow("not an address") << "nightly" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("http with port") << "http://127.0.0.1:80/"
+                                    << "127.0.0.1";
+    QTest::newRow("named host") << "http://west.status.example:80"
+                                << "west.status.example";
+    QTest::newRow("not an address") << "nightly"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_StatusServerCheck::probeHost()
@@ -240,39 +245,32 @@ void tst_StatusServerCheck::cycle_data()
     const QString fileOnline = "{\"status\":\"online\"}";
     const QString fileOffline = "{\"status\":\"offline\"}";
 
-    QTest::newRow("DNS failure skips the probe")
-        << "" << QByteArray("nxdomain") << true << "/probe/online" << fileOffline << false << red << offline << ""
-        << true;
+    QTest::newRow("DNS failure skips the probe") << "" << QByteArray("nxdomain") << true << "/probe/online"
+                                                 << fileOffline << false << red << offline << "" << true;
     QTest::newRow("probe online is final")
         << "" << QByteArray("answer") << true << "/probe/online" << NoFile << false << green << online << "" << true;
-    QTest::newRow("probe starting is final")
-        << "" << QByteArray("answer") << true << "/probe/starting" << NoFile << false << yellow << starting << ""
-        << true;
+    QTest::newRow("probe starting is final") << "" << QByteArray("answer") << true << "/probe/starting" << NoFile
+                                             << false << yellow << starting << "" << true;
     QTest::newRow("probe Online with a capital O is not online")
-        << "" << QByteArray("answer") << true << "/probe/Online" << fileOffline << true << red << offline << ""
-        << true;
-    QTest::newRow("probe offline defers to a trusted file")
-        << "" << QByteArray("answer") << true << "/probe/offline" << fileOnline << true << green << online << ""
-        << true;
+        << "" << QByteArray("answer") << true << "/probe/Online" << fileOffline << true << red << offline << "" << true;
+    QTest::newRow("probe offline defers to a trusted file") << "" << QByteArray("answer") << true << "/probe/offline"
+                                                            << fileOnline << true << green << online << "" << true;
     QTest::newRow("probe time-out, file online, not trusted")
         << "" << QByteArray("answer") << true << "stall" << fileOnline << false << red << offline << "" << true;
     QTest::newRow("probe error, maintenance in capitals")
         << "" << QByteArray("answer") << true << "/probe/missing"
         << "{\"status\":\"offline\",\"message\":\"DAILY MAINTENANCE until 10:00\"}" << true << red << offline
         << QString(StatusServerCheck::MaintenanceKey) << true;
-    QTest::newRow("probe body not JSON")
-        << "" << QByteArray("answer") << true << "/probe/garbage" << fileOffline << true << red << offline << ""
-        << true;
-    QTest::newRow("file without a status")
-        << "" << QByteArray("answer") << true << "/probe/missing" << "{\"message\":\"hello\"}" << true << red
-        << offline << "" << true;
-    QTest::newRow("file not JSON")
-        << "" << QByteArray("answer") << true << "/probe/missing" << "online" << true << red << offline << "" << true;
+    QTest::newRow("probe body not JSON") << "" << QByteArray("answer") << true << "/probe/garbage" << fileOffline
+                                         << true << red << offline << "" << true;
+    QTest::newRow("file without a status") << "" << QByteArray("answer") << true << "/probe/missing"
+                                           << "{\"message\":\"hello\"}" << true << red << offline << "" << true;
+    QTest::newRow("file not JSON") << "" << QByteArray("answer") << true << "/probe/missing"
+                                   << "online" << true << red << offline << "" << true;
     QTest::newRow("probe not an address: file only, trusted")
         << "" << QByteArray("answer") << true << "nightly" << fileOnline << true << green << online << "" << false;
-    QTest::newRow("status file failure")
-        << "" << QByteArray("answer") << true << "/probe/missing" << NoFile << true << grey << checking
-        << QString(StatusServerCheck::StatusFileFailure) << true;
+    QTest::newRow("status file failure") << "" << QByteArray("answer") << true << "/probe/missing" << NoFile << true
+                                         << grey << checking << QString(StatusServerCheck::StatusFileFailure) << true;
     QTest::newRow("error channel only: not-found text on standard output is not seen")
         << "" << QByteArray("nxdomain") << false << "/probe/online" << fileOffline << false << green << online << ""
         << true;
@@ -283,11 +281,10 @@ void tst_StatusServerCheck::cycle_data()
         << "" << QByteArray("nxdomain-stderr") << true << "/probe/online" << fileOffline << false << red << offline
         << "" << true;
     QTest::newRow("nslookup missing: probe")
-        << "/nonexistent/nslookup" << QByteArray("answer") << true << "/probe/online" << fileOffline << false
-        << green << online << "" << false;
+        << "/nonexistent/nslookup" << QByteArray("answer") << true << "/probe/online" << fileOffline << false << green
+        << online << "" << false;
     QTest::newRow("nslookup crashes: status file")
-        << "" << QByteArray("crash") << true << "/probe/online" << fileOffline << false << red << offline << ""
-        << true;
+        << "" << QByteArray("crash") << true << "/probe/online" << fileOffline << false << red << offline << "" << true;
 }
 
 void tst_StatusServerCheck::cycle()

@@ -178,7 +178,8 @@ void tst_ReleaseSigning::earlierTablesOfContentsGainSha256()
         QCOMPARE(line.sha256, QString(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
     }
     // Nothing but the SHA-256 was added.
-    QCOMPARE(QString(TestFiles::readFile(toc)).remove(QRegularExpression(" sha256=\"[0-9a-f]{64}\"")), QString(unsignedToc));
+    QCOMPARE(QString(TestFiles::readFile(toc)).remove(QRegularExpression(" sha256=\"[0-9a-f]{64}\"")),
+             QString(unsignedToc));
     QVERIFY2(treeVerifies(tree, publicKey(), 3, error), qPrintable(error));
 }
 

@@ -262,7 +262,7 @@ void tst_MainDialog::pageTakesTheMouseBetweenTheBars()
     QWidget* atMiddle = m_dialog->childAt(middle);
     QVERIFY2(atMiddle == ui->webView || ui->webView->isAncestorOf(atMiddle),
              qPrintable(atMiddle ? QString(atMiddle->objectName() + "/" + atMiddle->metaObject()->className())
-                                : QString("none")));
+                                 : QString("none")));
     for (QWidget* bar : {static_cast<QWidget*>(ui->settingsButton), static_cast<QWidget*>(ui->closeButton),
                          static_cast<QWidget*>(ui->playButton)}) {
         const QPoint centre = bar->mapTo(m_dialog, bar->rect().center());

@@ -119,8 +119,9 @@ QHash<QString, QStringList> optionValues()
         {QStringLiteral("SoftParticles"), offOn},
         {QStringLiteral("AnisotropicTextureFiltering"), offOn},
         {QStringLiteral("AnimationBlendWeights"), {QStringLiteral("Medium"), QStringLiteral("High")}},
-        {QStringLiteral("SSAO"), {QStringLiteral("Off"), QStringLiteral("Low"), QStringLiteral("Medium"),
-                                  QStringLiteral("High"), QStringLiteral("Ultra")}},
+        {QStringLiteral("SSAO"),
+         {QStringLiteral("Off"), QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
+          QStringLiteral("Ultra")}},
         {QStringLiteral("Bloom"), offOn},
         {QStringLiteral("SMAA"),
          {QStringLiteral("Off"), QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")}},
@@ -216,8 +217,8 @@ void tst_Resources::fontFamiliesRegisterAndResolve()
     QVERIFY(FontRegistry::registerFonts());
     QCOMPARE(QFontDatabase().families().size(), families);
 
-    for (const QString& licence : {QStringLiteral(":/fonts/VardenText-LICENSE.txt"),
-                                   QStringLiteral(":/fonts/VardenHeadline-LICENSE.txt")}) {
+    for (const QString& licence :
+         {QStringLiteral(":/fonts/VardenText-LICENSE.txt"), QStringLiteral(":/fonts/VardenHeadline-LICENSE.txt")}) {
         QFile file(licence);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(licence));
         QVERIFY(file.readAll().contains("License"));
@@ -231,17 +232,30 @@ void tst_Resources::imagesLoad_data()
         // splash screen
         QStringLiteral(":/logo_varden.png"),
         // logos of the bottom bar, plain and for high-density screens
-        QStringLiteral(":/QUILLMARK_LOGO_WHITE.png"), QStringLiteral(":/QUILLMARK_LOGO_WHITE_2x.png"),
-        QStringLiteral(":/Brightfen_Logotype_White_RGB.png"), QStringLiteral(":/Brightfen_Logotype_White_RGB_2x.png"),
+        QStringLiteral(":/QUILLMARK_LOGO_WHITE.png"),
+        QStringLiteral(":/QUILLMARK_LOGO_WHITE_2x.png"),
+        QStringLiteral(":/Brightfen_Logotype_White_RGB.png"),
+        QStringLiteral(":/Brightfen_Logotype_White_RGB_2x.png"),
         // left bar, window buttons, server selector, action button
-        QStringLiteral(":/icon_shop.png"), QStringLiteral(":/icon_account.png"), QStringLiteral(":/icon_forums.png"),
-        QStringLiteral(":/icon_wiki.png"), QStringLiteral(":/icon_news.png"), QStringLiteral(":/icon_support.png"),
-        QStringLiteral(":/icon_settings.png"), QStringLiteral(":/icon_minimize.png"), QStringLiteral(":/icon_x.png"),
-        QStringLiteral(":/icon_dropdown.png"), QStringLiteral(":/icon_dropdown_gray.png"),
-        QStringLiteral(":/button.png"), QStringLiteral(":/darkGlow.png"), QStringLiteral(":/logo_separator.png"),
+        QStringLiteral(":/icon_shop.png"),
+        QStringLiteral(":/icon_account.png"),
+        QStringLiteral(":/icon_forums.png"),
+        QStringLiteral(":/icon_wiki.png"),
+        QStringLiteral(":/icon_news.png"),
+        QStringLiteral(":/icon_support.png"),
+        QStringLiteral(":/icon_settings.png"),
+        QStringLiteral(":/icon_minimize.png"),
+        QStringLiteral(":/icon_x.png"),
+        QStringLiteral(":/icon_dropdown.png"),
+        QStringLiteral(":/icon_dropdown_gray.png"),
+        QStringLiteral(":/button.png"),
+        QStringLiteral(":/darkGlow.png"),
+        QStringLiteral(":/logo_separator.png"),
         // server status rows, under the names the status checks use
-        QStringLiteral(":icon_circle.png"), QStringLiteral(":icon_circle_green.png"),
-        QStringLiteral(":icon_circle_yellow.png"), QStringLiteral(":icon_circle_red.png"),
+        QStringLiteral(":icon_circle.png"),
+        QStringLiteral(":icon_circle_green.png"),
+        QStringLiteral(":icon_circle_yellow.png"),
+        QStringLiteral(":icon_circle_red.png"),
     };
     for (const QString& name : names) {
         QTest::newRow(qPrintable(name)) << name;
@@ -280,12 +294,21 @@ void tst_Resources::graphicsOptionsParse()
     const GraphicsOptions options = readGraphicsOptions(&file, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    const QStringList visible{
-        QStringLiteral("PrefabQuality"), QStringLiteral("Shadow"), QStringLiteral("ShadowResolution"),
-        QStringLiteral("ShadowCascades"), QStringLiteral("ShadowDistance"), QStringLiteral("ShowEffects"),
-        QStringLiteral("AnimationBlendWeights"), QStringLiteral("ShaderQuality"), QStringLiteral("SSAO"),
-        QStringLiteral("SMAA"), QStringLiteral("AnisotropicTextureFiltering"), QStringLiteral("WindowAnimations"),
-        QStringLiteral("HighlightObscured"), QStringLiteral("CameraShake"), QStringLiteral("Bloom")};
+    const QStringList visible{QStringLiteral("PrefabQuality"),
+                              QStringLiteral("Shadow"),
+                              QStringLiteral("ShadowResolution"),
+                              QStringLiteral("ShadowCascades"),
+                              QStringLiteral("ShadowDistance"),
+                              QStringLiteral("ShowEffects"),
+                              QStringLiteral("AnimationBlendWeights"),
+                              QStringLiteral("ShaderQuality"),
+                              QStringLiteral("SSAO"),
+                              QStringLiteral("SMAA"),
+                              QStringLiteral("AnisotropicTextureFiltering"),
+                              QStringLiteral("WindowAnimations"),
+                              QStringLiteral("HighlightObscured"),
+                              QStringLiteral("CameraShake"),
+                              QStringLiteral("Bloom")};
     QCOMPARE(options.visible, visible);
     QCOMPARE(options.presetQualities, (QStringList{QStringLiteral("Low"), QStringLiteral("Normal"),
                                                    QStringLiteral("High"), QStringLiteral("Ultra")}));

@@ -68,7 +68,8 @@ private:
     // from `from` when the release has one, as the update flow builds the records.
     // Records of the release's table of contents for gameFolder, downloading into downloadsFolder.
     QList<FileUpdater::FileInfo> recordsFor(const QString& treeFolder, const QUrl& base, const Version& version,
-                                            const Version& from, const QString& gameFolder, const QString& downloadsFolder);
+                                            const Version& from, const QString& gameFolder,
+                                            const QString& downloadsFolder);
     bool runCheck(FileUpdater& updater, bool fullCheck, qint64* bytesToUpdate = nullptr);
     bool runUpdate(FileUpdater& updater, QString* error = nullptr);
     static QString md5(const QByteArray& data);
@@ -110,8 +111,8 @@ void tst_FileUpdater::initTestCase()
 }
 
 QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFolder, const QUrl& base,
-                                                        const Version& version, const Version& from,
-                                                        const QString& gameFolder, const QString& downloadsFolder)
+                                                         const Version& version, const Version& from,
+                                                         const QString& gameFolder, const QString& downloadsFolder)
 {
     FileMap fileMap;
     const QString patchFolder = from.patchFolder(version);
@@ -177,10 +178,10 @@ void tst_FileUpdater::checkDecides_data()
     QTest::newRow("full, up to date") << v2 << v2 << false << false << true << 0 << "Same";
     QTest::newRow("full, digest matches patch source") << v1 << v2 << true << true << true << 1 << "ChecksumChanged";
     QTest::newRow("full, digest matches neither") << v1 << v2 << true << false << true << 2 << "ChecksumChanged";
-    QTest::newRow("full, wrong size, no patch") << QByteArray("short") << v2 << false << false << true << 2
-                                                << "SizeChanged";
-    QTest::newRow("full, wrong size, patch source") << QByteArray("short") << v2 << true << true << true << 1
-                                                    << "ChecksumChanged";
+    QTest::newRow("full, wrong size, no patch")
+        << QByteArray("short") << v2 << false << false << true << 2 << "SizeChanged";
+    QTest::newRow("full, wrong size, patch source")
+        << QByteArray("short") << v2 << true << true << true << 1 << "ChecksumChanged";
 }
 
 void tst_FileUpdater::checkDecides()
@@ -286,7 +287,8 @@ void tst_FileUpdater::installsGameFromNginx()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    const auto records = recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path());
+    const auto records =
+        recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path());
     QCOMPARE(records.size(), m_v2.size() + 1); // and version.txt
     for (const auto& record : records)
         updater.AddFile(record);
@@ -397,8 +399,8 @@ void tst_FileUpdater::failedPatchFallsBackToFullArchive()
         JoinPath(release.tree.path() + '/' + m_version1.patchFolder(m_version2), line->patchFile) + ".zip";
     QVERIFY(QFile::exists(patchZip));
     QTemporaryDir work;
-    QVERIFY(ReleaseFixture::writeFiles(work.path(), {{"old", m_v1.value("data/level0.bin")},
-                                                     {"other", randomBytes(400000, 99)}}));
+    QVERIFY(ReleaseFixture::writeFiles(work.path(),
+                                       {{"old", m_v1.value("data/level0.bin")}, {"other", randomBytes(400000, 99)}}));
     QCOMPARE(QProcess::execute("xdelta3", {"-e", "-f", "-s", work.filePath("old"), work.filePath("other"),
                                            work.filePath(FileNameOf(line->patchFile))}),
              0);
@@ -449,8 +451,8 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
-                                         game.path(), downloads.path()))
+    for (const auto& record :
+         recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path()))
         if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
     QVERIFY(runCheck(updater, true));
@@ -482,7 +484,8 @@ void tst_FileUpdater::downloadFailuresAreErrors()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path())) {
+    for (auto record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(),
+                                  downloads.path())) {
         if (!record.paths.key.endsWith("data/same.txt.zip"))
             continue;
         if (fault == "missing")
@@ -543,13 +546,15 @@ void tst_FileUpdater::readsXdeltaProgress_data()
     QTest::addColumn<QStringList>("chunks");
     QTest::addColumn<QList<qint64>>("deltas");
 
-    QTest::newRow("decimal units") << QStringList{"xdelta3: 0: in 1.5 KiB: out 3.0 MiB: total in 1.5 KiB: out 3.0 MiB: 1 ms"}
-                                   << QList<qint64>{3000000};
-    QTest::newRow("running total") << QStringList{"xdelta3: 0: in 341 KiB: out 8.00 MiB: total in 439 KiB: out 8.00 MiB: 35 ms\n",
-                                                  "xdelta3: 1: in 341 KiB: out 8.00 MiB: total in 439 KiB: out 16.0 MiB: 35 ms\n"}
-                                   << QList<qint64>{8000000, 8000000};
-    QTest::newRow("two lines in one read") << QStringList{"total in 1 B: out 500 B\ntotal in 2 B: out 2.00 KiB\n"}
-                                           << QList<qint64>{2000};
+    QTest::newRow("decimal units")
+        << QStringList{"xdelta3: 0: in 1.5 KiB: out 3.0 MiB: total in 1.5 KiB: out 3.0 MiB: 1 ms"}
+        << QList<qint64>{3000000};
+    QTest::newRow("running total")
+        << QStringList{"xdelta3: 0: in 341 KiB: out 8.00 MiB: total in 439 KiB: out 8.00 MiB: 35 ms\n",
+                       "xdelta3: 1: in 341 KiB: out 8.00 MiB: total in 439 KiB: out 16.0 MiB: 35 ms\n"}
+        << QList<qint64>{8000000, 8000000};
+    QTest::newRow("two lines in one read")
+        << QStringList{"total in 1 B: out 500 B\ntotal in 2 B: out 2.00 KiB\n"} << QList<qint64>{2000};
     QTest::newRow("other output") << QStringList{"xdelta3: target window checksum mismatch: XD3_INVALID_INPUT"}
                                   << QList<qint64>{0};
 }

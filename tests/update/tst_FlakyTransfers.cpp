@@ -89,8 +89,8 @@ QByteArray tst_FlakyTransfers::install(const QTemporaryDir& root, const FaultSer
     environment.insert("TMPDIR", root.filePath("tmp"));
     tool.setProcessEnvironment(environment);
     tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(TestPaths::builtProgram("varden-update"), {"--base", server.url("/autoupdate/").toString(),
-                                                           "--game-dir", root.filePath("game"), "--retries", "0"});
+    tool.start(TestPaths::builtProgram("varden-update"), {"--base", server.url("/autoupdate/").toString(), "--game-dir",
+                                                          root.filePath("game"), "--retries", "0"});
     // The server answers from this thread: the event loop must run while the tool does.
     if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 240000))
         tool.kill();

@@ -111,11 +111,13 @@ void tst_GameStart::arguments_data()
     QTest::newRow("windowed at an offered size, Direct3D 11")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 1 << false << false << QString()
         << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080",
-                        "-force-d3d11"} + tail);
-    QTest::newRow("full screen")
-        << 0 << QSize(1600, 900) << wide << wideList << false << 0 << false << false << QString()
-        << (QStringList{"\"-screen-fullscreen", "1\"", "+fullscreen", "-screen-width", "1600", "-screen-height",
-                        "900"} + tail);
+                        "-force-d3d11"} +
+            tail);
+    QTest::newRow("full screen") << 0 << QSize(1600, 900) << wide << wideList << false << 0 << false << false
+                                 << QString()
+                                 << (QStringList{"\"-screen-fullscreen", "1\"", "+fullscreen", "-screen-width", "1600",
+                                                 "-screen-height", "900"} +
+                                     tail);
     QTest::newRow("borderless")
         << 2 << QSize(1280, 720) << wide << wideList << false << 0 << false << false << QString()
         << (QStringList{"\"-screen-fullscreen", "1\"", "-screen-width", "1280", "-screen-height", "720"} + tail);
@@ -133,27 +135,38 @@ void tst_GameStart::arguments_data()
         << 1 << QSize() << QVector<QSize>{QSize(800, 600)} << QStringList{"1024x768"} << false << 0 << false << false
         << QString()
         << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1024", "-screen-height", "768"} + tail);
-    QTest::newRow("no resolution at all")
-        << 1 << QSize() << QVector<QSize>() << QStringList() << false << 0 << false << false << QString()
-        << (QStringList{"\"-screen-fullscreen", "0\""} + tail);
-    QTest::newRow("steam, OpenGL core")
-        << 1 << QSize(1920, 1080) << wide << wideList << true << 2 << false << false << QString()
-        << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080", "+steam",
-                        "-force-glcore"} + tail);
+    QTest::newRow("no resolution at all") << 1 << QSize() << QVector<QSize>() << QStringList() << false << 0 << false
+                                          << false << QString() << (QStringList{"\"-screen-fullscreen", "0\""} + tail);
+    QTest::newRow("steam, OpenGL core") << 1 << QSize(1920, 1080) << wide << wideList << true << 2 << false << false
+                                        << QString()
+                                        << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920",
+                                                        "-screen-height", "1080", "+steam", "-force-glcore"} +
+                                            tail);
     QTest::newRow("graphics interface 3 adds nothing")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 3 << false << false << QString()
         << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080"} + tail);
     QTest::newRow("language in the game configuration")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 0 << true << false << QString()
-        << QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080",
-                       "+server", LoginServer, "+serverenvironment", "live"};
+        << QStringList{"\"-screen-fullscreen", "0\"",  "-screen-width", "1920",
+                       "-screen-height",       "1080", "+server",       LoginServer,
+                       "+serverenvironment",   "live"};
     QTest::newRow("game server ignored without developer mode")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 0 << false << false << QString("10.0.0.7:5055")
         << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080"} + tail);
     QTest::newRow("game server replaces the login server in developer mode")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 0 << false << true << QString("10.0.0.7:5055")
-        << QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080", "+lang",
-                       "EN-US", "+server", "10.0.0.7:5055", "+serverenvironment", "live"};
+        << QStringList{"\"-screen-fullscreen",
+                       "0\"",
+                       "-screen-width",
+                       "1920",
+                       "-screen-height",
+                       "1080",
+                       "+lang",
+                       "EN-US",
+                       "+server",
+                       "10.0.0.7:5055",
+                       "+serverenvironment",
+                       "live"};
     QTest::newRow("developer mode without a game server")
         << 1 << QSize(1920, 1080) << wide << wideList << false << 0 << false << true << QString()
         << (QStringList{"\"-screen-fullscreen", "0\"", "-screen-width", "1920", "-screen-height", "1080"} + tail);
@@ -261,9 +274,9 @@ void tst_GameStart::chooseExecutable_data()
                                        << "Varden-Online_BE.exe";
     QTest::newRow("third executable") << QStringList{"Varden-Online.exe", "launch_varden_online.exe"}
                                       << "launch_varden_online.exe";
-    QTest::newRow("second before third")
-        << QStringList{"Varden-Online.exe", "launch_varden_online.exe", "Varden-Online_BE.exe"}
-        << "Varden-Online_BE.exe";
+    QTest::newRow("second before third") << QStringList{"Varden-Online.exe", "launch_varden_online.exe",
+                                                        "Varden-Online_BE.exe"}
+                                         << "Varden-Online_BE.exe";
 }
 
 void tst_GameStart::chooseExecutable()
@@ -295,8 +308,9 @@ void tst_GameStart::startsDetachedWithTheExactArguments()
     game.firstExecutable = "Varden-Online.exe";
     const QString program = GameStart::chooseExecutable(game);
     // Quote characters, blanks and shell syntax must reach the game as they are.
-    const QStringList arguments = {"\"-screen-fullscreen", "1\"", "+fullscreen", "+lang", "EN US", "+server",
-                                   "$(touch injected)", "+serverenvironment", "live"};
+    const QStringList arguments = {
+        "\"-screen-fullscreen", "1\"", "+fullscreen", "+lang", "EN US", "+server", "$(touch injected)",
+        "+serverenvironment",   "live"};
 
     const QString previous = QDir::currentPath();
     const bool started = GameStart::startGame(program, arguments, folder);
@@ -322,8 +336,7 @@ void tst_GameStart::failedStartIsLogged()
     const QString missing = m_base->path() + "/Varden-Online.exe";
     QVERIFY(!GameStart::startGame(missing, {"+server", "x"}, m_base->path()));
     QDir::setCurrent(previous);
-    QCOMPARE(m_log->messages(Logging::Info),
-             (QStringList{missing + " +server x", "Start Game successfull? false"}));
+    QCOMPARE(m_log->messages(Logging::Info), (QStringList{missing + " +server x", "Start Game successfull? false"}));
 }
 
 void tst_GameStart::taskListRule_data()
@@ -334,8 +347,7 @@ void tst_GameStart::taskListRule_data()
     QTest::newRow("listed") << "\"Varden-Online.exe\",\"4711\",\"Console\",\"1\",\"812.304 K\"\r\n" << true;
     QTest::newRow("listed in other letter case") << "\"varden-online.exe\",\"4711\",\"Console\",\"1\",\"8 K\"\r\n"
                                                  << false;
-    QTest::newRow("nothing listed")
-        << "INFO: No tasks are running which match the specified criteria.\r\n" << false;
+    QTest::newRow("nothing listed") << "INFO: No tasks are running which match the specified criteria.\r\n" << false;
     QTest::newRow("leading line break") << "\r\n\"Varden-Online.exe\",\"4711\"" << false;
     QTest::newRow("no output") << "" << false;
 }

@@ -74,7 +74,8 @@ QStringList tst_ReleaseSignatures::listing(const QString& folder)
         const QString entry = it.next();
         const QFileInfo info(entry);
         if (!info.fileName().startsWith("manifest") && !info.fileName().startsWith("toc_"))
-            entries.append(entry + ' ' + QString::number(info.size()) + ' ' + TestFiles::readFile(entry).left(64).toHex());
+            entries.append(entry + ' ' + QString::number(info.size()) + ' ' +
+                           TestFiles::readFile(entry).left(64).toHex());
     }
     entries.sort();
     return entries;
@@ -187,7 +188,8 @@ void tst_ReleaseSignatures::tamper(UpdateFlowFixture& fixture, const QString& ta
                                      .patchManifestPath(Version::fromVersionText("1.1.0.0", "win32", "vardenonline"));
     const QString document = tampering.startsWith("manifest") ? manifest : tampering.startsWith("toc") ? toc : patch;
     if (tampering.endsWith("stranger"))
-        QVERIFY(TestFiles::writeFile(document + ".sig", ReleaseSignature::sign(TestFiles::readFile(document), secretKey("stranger"))));
+        QVERIFY(TestFiles::writeFile(document + ".sig",
+                                     ReleaseSignature::sign(TestFiles::readFile(document), secretKey("stranger"))));
     if (tampering.endsWith("changed"))
         QVERIFY(TestFiles::writeFile(document, TestFiles::readFile(document).replace("</", " </")));
     if (tampering.endsWith("unsigned"))
@@ -241,7 +243,8 @@ void tst_ReleaseSignatures::tamperingIsRefusedBeforeAnyWrite()
         QCOMPARE(result.failure, UpdateFlow::Failure::ServerData);
         QVERIFY(!QFile::exists(fixture.gameFolder() + "/data/notes.txt"));
         QVERIFY(QFile::exists(fixture.gameFolder() + "/data/old.txt"));
-        QCOMPARE(TestFiles::readFile(fixture.gameFolder() + "/version.txt"), QByteArray("vardenonline-win32-full-0.9.0.0"));
+        QCOMPARE(TestFiles::readFile(fixture.gameFolder() + "/version.txt"),
+                 QByteArray("vardenonline-win32-full-0.9.0.0"));
         return;
     }
     QCOMPARE(result.failure, UpdateFlow::Failure::Untrusted);

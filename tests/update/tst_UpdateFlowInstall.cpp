@@ -347,9 +347,8 @@ void tst_UpdateFlowInstall::notEnoughSpaceStopsAtStart()
     QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error), qPrintable(error));
     QVERIFY2(fixture.startNginx(&error), qPrintable(error));
     // More than any disk of this machine holds: a petabyte.
-    fixture.createFlow(fixture.nginxBase(), [](UpdateFlow::Settings& settings) {
-        settings.requiredMegabytes = 1000LL * 1000 * 1000;
-    });
+    fixture.createFlow(fixture.nginxBase(),
+                       [](UpdateFlow::Settings& settings) { settings.requiredMegabytes = 1000LL * 1000 * 1000; });
 
     const UpdateFlowFixture::Result result = fixture.runPass([&] { fixture.flow->BeginStartup(); }, 5000);
     QVERIFY(result.outcome == UpdateFlowFixture::Outcome::Failed);

@@ -185,20 +185,34 @@ void tst_UpdateSafety::pathDerivation_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("relative"); // empty: refused
 
-    QTest::newRow("dots before zip") << "...zip/x.zip" << "...zip/x";
-    QTest::newRow("dots inside a name") << "a...zip/x.zip" << "a...zip/x";
-    QTest::newRow("zip inside a folder name") << "Data.zipped/x.bin.zip" << "Data.zipped/x.bin";
-    QTest::newRow("zip folder") << "a.zip/b.zip" << "a.zip/b";
-    QTest::newRow("double zip") << "x.zip.zip" << "x.zip";
-    QTest::newRow("version file") << "version.txt.zip" << "version.txt";
-    QTest::newRow("parent folder") << "../x.zip" << "";
-    QTest::newRow("climbs back out") << "a/../../x.zip" << "";
-    QTest::newRow("absolute") << "/etc/x.zip" << "";
-    QTest::newRow("windows parent") << "... /x.zip" << "";
-    QTest::newRow("no archive suffix") << "data/x.bin" << "";
-    QTest::newRow("nothing before zip") << "data/.zip" << "";
-    QTest::newRow("bookkeeping file") << "manifest.xml.zip" << "";
-    QTest::newRow("bookkeeping file, other case") << "Toc_Latest.xml.zip" << "";
+    QTest::newRow("dots before zip") << "...zip/x.zip"
+                                     << "...zip/x";
+    QTest::newRow("dots inside a name") << "a...zip/x.zip"
+                                        << "a...zip/x";
+    QTest::newRow("zip inside a folder name") << "Data.zipped/x.bin.zip"
+                                              << "Data.zipped/x.bin";
+    QTest::newRow("zip folder") << "a.zip/b.zip"
+                                << "a.zip/b";
+    QTest::newRow("double zip") << "x.zip.zip"
+                                << "x.zip";
+    QTest::newRow("version file") << "version.txt.zip"
+                                  << "version.txt";
+    QTest::newRow("parent folder") << "../x.zip"
+                                   << "";
+    QTest::newRow("climbs back out") << "a/../../x.zip"
+                                     << "";
+    QTest::newRow("absolute") << "/etc/x.zip"
+                              << "";
+    QTest::newRow("windows parent") << "... /x.zip"
+                                    << "";
+    QTest::newRow("no archive suffix") << "data/x.bin"
+                                       << "";
+    QTest::newRow("nothing before zip") << "data/.zip"
+                                        << "";
+    QTest::newRow("bookkeeping file") << "manifest.xml.zip"
+                                      << "";
+    QTest::newRow("bookkeeping file, other case") << "Toc_Latest.xml.zip"
+                                                  << "";
 }
 
 void tst_UpdateSafety::pathDerivation()
@@ -225,8 +239,8 @@ void tst_UpdateSafety::pathDerivation()
 void tst_UpdateSafety::craftedKeysStayInsideTheGameFolder()
 {
     // Keys that a text replacement of ".zip" mangles.
-    const QMap<QString, QString> crafted{{"k1", "...zip/x.zip"}, {"k2", "Data.zipped/x.bin.zip"},
-                                         {"k3", "a.zip/b.zip"}, {"k4", "c.zip.zip"}};
+    const QMap<QString, QString> crafted{
+        {"k1", "...zip/x.zip"}, {"k2", "Data.zipped/x.bin.zip"}, {"k3", "a.zip/b.zip"}, {"k4", "c.zip.zip"}};
     ReleaseFixture::Files files{{"Varden-Online.exe", "program"}};
     for (auto it = crafted.cbegin(); it != crafted.cend(); ++it)
         files.insert("d/" + it.key(), "content of " + it.value().toUtf8());
@@ -304,8 +318,8 @@ void tst_UpdateSafety::localFailuresEndTheUpdateAtOnce()
         // A key whose installed file no file system can hold: 25 folders of 200 characters.
         const QString key = longPath ? QString(QString(200, 'n') + '/').repeated(25) + it.key() : it.key();
         QVERIFY2(GameFilePaths::derive(fixture.gameFolder(), downloads, key, file.paths, error), qPrintable(error));
-        file.url = fixture.nginxBase() + perFileFolder(fixture, "1.0.0.0").mid(fixture.treeFolder().size() + 1) +
-                   it.key();
+        file.url =
+            fixture.nginxBase() + perFileFolder(fixture, "1.0.0.0").mid(fixture.treeFolder().size() + 1) + it.key();
         file.fileSize = qint64(it->fileSize);
         file.compressedSize = qint64(it->compressedFileSize);
         file.md5 = it->md5;
@@ -332,10 +346,8 @@ void tst_UpdateSafety::foreignFolderLosesNothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("a manifest of its own") << "manifest.xml" << QByteArray("<my project manifest/>");
     QTest::newRow("a table of contents") << "toc_latest.xml" << QByteArray("<toc/>");
-    QTest::newRow("version.txt of another product")
-        << "version.txt" << QByteArray("otherproduct-win32-full-1.0.0.0");
-    QTest::newRow("version.txt of another platform")
-        << "version.txt" << QByteArray("vardenonline-linux-full-1.0.0.0");
+    QTest::newRow("version.txt of another product") << "version.txt" << QByteArray("otherproduct-win32-full-1.0.0.0");
+    QTest::newRow("version.txt of another platform") << "version.txt" << QByteArray("vardenonline-linux-full-1.0.0.0");
     QTest::newRow("version.txt with a note") << "version.txt" << QByteArray("v1.0 of my notes");
 }
 
@@ -380,9 +392,9 @@ void tst_UpdateSafety::unusableTocDeletesNothing_data()
     QTest::newRow("object store error document")
         << QByteArray("<?xml version=\"1.0\"?><Error><Code>AccessDenied</Code><Message>Access Denied</Message>"
                       "</Error>");
-    QTest::newRow("version.txt only")
-        << QByteArray("<toc><file path=\"version.txt.zip\" md5=\"0123456789abcdef0123456789abcdef\" "
-                      "filesize=\"31\" compressedfilesize=\"100\"/></toc>");
+    QTest::newRow("version.txt only") << QByteArray(
+        "<toc><file path=\"version.txt.zip\" md5=\"0123456789abcdef0123456789abcdef\" "
+        "filesize=\"31\" compressedfilesize=\"100\"/></toc>");
     QTest::newRow("a file inside a listed file")
         << QByteArray("<toc><file path=\"version.txt.zip\" md5=\"0123456789abcdef0123456789abcdef\" filesize=\"31\"/>"
                       "<file path=\"data.zip\" md5=\"0123456789abcdef0123456789abcdef\" filesize=\"3\"/>"
@@ -442,8 +454,8 @@ void tst_UpdateSafety::fullDownloadsAreVerified()
     if (scenario == "two")
         QVERIFY(writeZip(archive, {{"level0.bin", content}, {"other.bin", "a second file"}}));
     if (scenario == "link" || scenario == "two")
-        QVERIFY(setTocAttribute(fixture, "1.1.0.0", key, "compressedfilesize",
-                                QString::number(QFileInfo(archive).size())));
+        QVERIFY(
+            setTocAttribute(fixture, "1.1.0.0", key, "compressedfilesize", QString::number(QFileInfo(archive).size())));
     // Without patches every changed file comes as a full archive.
     QVERIFY(QDir(fixture.treeFolder() + "/perfileupdate/vardenonline-win32-patch-1.0.000.0-to-1.1.000.0")
                 .removeRecursively());

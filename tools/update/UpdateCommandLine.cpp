@@ -120,7 +120,8 @@ UpdateCommandLine::Result UpdateCommandLine::parse(const QStringList& arguments,
                                                     "pausing 2 s, 4 s, 8 s ... up to a minute (default 3; partial "
                                                     "downloads resume)."),
                                      QStringLiteral("N"));
-    parser.addOptions({env, base, gameDir, verify, repair, json, passwordStdin, password, log, logLevel, retries, trustKey});
+    parser.addOptions(
+        {env, base, gameDir, verify, repair, json, passwordStdin, password, log, logLevel, retries, trustKey});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     m_help = parser.helpText() + QLatin1Char('\n') + QLatin1String(EnvironmentHelp) + QLatin1Char('\n') +
