@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using TestFiles::randomBytes;
+using TestFiles::writeFile;
 
 // Whole update passes against releases made by the publisher and served by nginx: install, patch update,
 // repair, the fall-backs for a missing patch manifest and table of contents, and which files a pass may
@@ -34,20 +35,12 @@ private slots:
     void tempFolderReplacesLeftovers();
 
 private:
-    static bool write(const QString& path, const QByteArray& content);
     // Installs v1 from nginx, then publishes v1 and v2 into the same tree.
     void installFirstVersion(UpdateFlowFixture& fixture, bool publishSecond = true);
 
     ReleaseFixture::Files m_v1;
     ReleaseFixture::Files m_v2;
 };
-
-bool tst_UpdateFlowInstall::write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 void tst_UpdateFlowInstall::initTestCase()
 {
@@ -169,7 +162,7 @@ void tst_UpdateFlowInstall::repairRestoresCorruptedAndDeletedFiles()
         return;
     QByteArray corrupted = m_v1.value("data/level0.bin");
     corrupted[1000] = char(corrupted[1000] ^ 0x55);
-    QVERIFY(write(fixture.gameFolder() + "/data/level0.bin", corrupted));
+    QVERIFY(writeFile(fixture.gameFolder() + "/data/level0.bin", corrupted));
     QVERIFY(QFile::remove(fixture.gameFolder() + "/data/same.txt"));
 
     const UpdateFlowFixture::Result result = fixture.runPass([&] { fixture.flow->RequestRepair(); });
@@ -197,8 +190,8 @@ void tst_UpdateFlowInstall::repairRestoresCorruptedAndDeletedFiles()
 void tst_UpdateFlowInstall::foreignFolderIsNeverEmptied()
 {
     UpdateFlowFixture fixture;
-    QVERIFY(write(fixture.gameFolder() + "/mine.txt", "my own notes"));
-    QVERIFY(write(fixture.gameFolder() + "/docs/letter.txt", "a letter"));
+    QVERIFY(writeFile(fixture.gameFolder() + "/mine.txt", "my own notes"));
+    QVERIFY(writeFile(fixture.gameFolder() + "/docs/letter.txt", "a letter"));
     installFirstVersion(fixture);
     if (QTest::currentTestFailed())
         return;

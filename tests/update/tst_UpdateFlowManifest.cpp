@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 #include "support/UpdateFlowFixture.h"
 
@@ -10,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+
+using TestFiles::writeFile;
 
 // The manifest end of a pass: outdated copies from a cache, the launcher's own update with its installer, the
 // Steam start that skips it, the walk through the launcher's patches and the rules of a server switch.
@@ -29,18 +32,10 @@ private slots:
     void windowNotificationsFollowThePass();
 
 private:
-    static bool write(const QString& path, const QByteArray& content);
     ReleaseFixture::Options installerOptions() const;
 
     ReleaseFixture::Files m_v1;
 };
-
-bool tst_UpdateFlowManifest::write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 void tst_UpdateFlowManifest::initTestCase()
 {
@@ -85,7 +80,7 @@ void tst_UpdateFlowManifest::outdatedManifestIsFetchedAgain()
     lastModified.addHeader("Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT");
     fixture.faults.addBehaviour(manifest, lastModified);
     if (!storedTime.isEmpty())
-        QVERIFY(write(fixture.gameFolder() + "/manifest_time", storedTime.toUtf8()));
+        QVERIFY(writeFile(fixture.gameFolder() + "/manifest_time", storedTime.toUtf8()));
     fixture.createFlow(fixture.faultBase());
 
     UpdateFlowFixture::Result result = fixture.runPass();
@@ -118,7 +113,7 @@ void tst_UpdateFlowManifest::launcherUpdateStartsInstaller()
     QVERIFY(!options.installerContent.isEmpty());
     QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error, options), qPrintable(error));
     QVERIFY2(fixture.startNginx(&error), qPrintable(error));
-    QVERIFY(write(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
+    QVERIFY(writeFile(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
     const QString record = fixture.path("installer-arguments.txt");
     qputenv("VARDEN_RECORD_ARGS", record.toUtf8());
     fixture.createFlow(fixture.nginxBase());
@@ -156,7 +151,7 @@ void tst_UpdateFlowManifest::steamStartSkipsLauncherUpdate()
     QString error;
     QVERIFY2(fixture.publish({{"1.0.0.0", m_v1}}, &error, installerOptions()), qPrintable(error));
     QVERIFY2(fixture.startNginx(&error), qPrintable(error));
-    QVERIFY(write(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
+    QVERIFY(writeFile(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
     fixture.createFlow(fixture.nginxBase());
     fixture.preferences->setSteam(true);
 
@@ -196,16 +191,16 @@ void tst_UpdateFlowManifest::launcherWalk()
     QFETCH(bool, parsed);
     QFETCH(QStringList, plan);
     UpdateFlowFixture fixture;
-    QVERIFY(write(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
+    QVERIFY(writeFile(fixture.launcherFolder() + "/version.txt", "installer-win32-full-1.0.0.0"));
     const QString launcher = parsed ? "<installer><fullinstall file=\"installer/full\" version=\"1.3.0.0\" "
                                       "filesize=\"1000\"/>" +
                                           updates + "</installer>"
                                     : QString();
-    QVERIFY(write(fixture.gameFolder() + "/manifest.xml",
-                  ("<manifest><win32>" + launcher +
-                   "<vardenonline><fullinstall file=\"g\" version=\"1.0.0.0\" filesize=\"5\"/></vardenonline>"
-                   "</win32></manifest>")
-                      .toUtf8()));
+    QVERIFY(writeFile(fixture.gameFolder() + "/manifest.xml",
+                      ("<manifest><win32>" + launcher +
+                       "<vardenonline><fullinstall file=\"g\" version=\"1.0.0.0\" filesize=\"5\"/></vardenonline>"
+                       "</win32></manifest>")
+                          .toUtf8()));
     fixture.createFlow("http://127.0.0.1:9/autoupdate/");
 
     QCOMPARE(fixture.flow->CheckLauncherUpdate("installer"), parsed);
