@@ -20,6 +20,8 @@ constexpr qint64 kHashBlockSize = 32768;
 constexpr qint64 kReportIntervalMs = 100;
 // Below this archive size, extracting after the download costs little next to the transfer.
 constexpr qint64 kStreamingThreshold = 64 * 1024 * 1024;
+// One thread per archive streaming at once (at most one per running download); they mostly wait for bytes.
+// An extraction that finds no thread free runs on the task that finishes the file instead.
 constexpr int kMaxStreamThreads = 64;
 
 } // namespace
