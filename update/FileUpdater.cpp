@@ -18,12 +18,19 @@ namespace {
 
 constexpr qint64 kHashBlockSize = 32768;
 constexpr qint64 kReportIntervalMs = 100;
+// Below this archive size, extracting after the download costs little next to the transfer.
+constexpr qint64 kStreamingThreshold = 64 * 1024 * 1024;
+// One thread per archive streaming at once (at most one per running download); they mostly wait for bytes.
+// An extraction that finds no thread free runs on the task that finishes the file instead.
+constexpr int kMaxStreamThreads = 64;
 
 } // namespace
 
-FileUpdater::FileUpdater(QObject* parent) : QObject(parent), m_patchProgram(DefaultPatchProgram())
+FileUpdater::FileUpdater(QObject* parent)
+    : QObject(parent), m_streamingThreshold(kStreamingThreshold), m_patchProgram(DefaultPatchProgram())
 {
     m_checkPool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    m_streamPool.setMaxThreadCount(kMaxStreamThreads);
     qRegisterMetaType<FileUpdater::Cause>("FileUpdater::Cause");
 }
 
@@ -279,6 +286,7 @@ void FileUpdater::AbortUpdate()
     QMutexLocker lock(&m_mutex);
     ++m_generation;
     disconnectInternalSignals();
+    abandonStreams(QStringLiteral("the update was stopped"));
     for (const Updating& entry : qAsConst(m_filesUpdating))
         releaseDownloader(entry.downloader);
     m_filesUpdating.clear();
@@ -296,10 +304,12 @@ void FileUpdater::Stop()
     {
         QMutexLocker lock(&m_mutex);
         m_abortRequested = true;
+        abandonStreams(QStringLiteral("the update was stopped"));
     }
     m_checkPool.waitForDone();
     for (QFuture<QString>& task : m_updateTasks)
         task.waitForFinished();
+    m_streamPool.waitForDone();
 
     QMutexLocker lock(&m_mutex);
     m_updateTasks.clear();

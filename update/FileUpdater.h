@@ -19,6 +19,10 @@
 // Lives on the main thread; its public functions are called there. Pool tasks report through queued
 // signals. Stop() cancels everything and returns only when no task of this updater runs any more.
 // An extracted or patched file only ever replaces the installed one once it is complete and verified.
+//
+// A full archive of at least the streaming threshold is inflated while it downloads (StreamExtractor on a
+// pool of its own) into "<target>.newstream"; once the download is complete the result must match the
+// archive's central directory and the table of contents, or the archive is extracted as usual instead.
 
 #include "update/GameFilePaths.h"
 
@@ -34,9 +38,11 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <memory>
 
 class FileDownloader;
 class NetworkManager;
+class StreamExtractor;
 
 class FileUpdater : public QObject
 {
@@ -108,6 +114,10 @@ public:
     // For signed releases: every extracted or patched file must match its SHA-256 too, and one without it fails.
     void SetRequireSha256(bool required) { m_requireSha256 = required; }
     void SetUpdateDuringCheck(bool enabled) { m_updateDuringCheck = enabled; }
+    // Full archives of at least this many bytes are extracted while they download.
+    void SetStreamingThreshold(qint64 bytes) { m_streamingThreshold = bytes; }
+    // Files installed from an archive extracted while it downloaded, since the updater was made; any thread.
+    int streamedExtractions() const { return m_streamedExtractions; }
 
     void StartCheck(bool fullCheck);
     void StartUpdate();
@@ -164,6 +174,7 @@ private:
     {
         FileInfo file;
         FileDownloader* downloader = nullptr;
+        std::shared_ptr<StreamExtractor> stream; // set while the archive is extracted as it downloads
     };
 
     // One per check worker: adds checked bytes to the shared counter at once and sends the latest text with
@@ -193,8 +204,15 @@ private:
     void beginUpdate();
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
-    QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch);
+    QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
+                       const std::shared_ptr<StreamExtractor>& stream);
     bool extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause);
+    std::shared_ptr<StreamExtractor> streamFor(const FileInfo& file, const QString& archive,
+                                               FileDownloader& downloader);
+    bool installStreamed(const FileInfo& file, const QString& archive, StreamExtractor& stream);
+    QString streamedMismatch(const FileInfo& file, const QString& archive, const QString& staged,
+                             StreamExtractor& stream);
+    void abandonStreams(const QString& reason);
     bool retryInFull(const QString& archive, const QString& reason);
     void connectInternalSignals();
     void disconnectInternalSignals();
@@ -223,6 +241,10 @@ private:
     // Counts AbortUpdate and Stop calls: downloaders made before one of them are never started.
     std::atomic<int> m_generation{0};
     int m_maxParallelDownloads = 50;
+    qint64 m_streamingThreshold;
+    std::atomic<int> m_streamedExtractions{0};
+    // Runs the extractions of archives that are still downloading; their threads mostly wait for bytes.
+    QThreadPool m_streamPool;
     bool m_fullCheck = true;
     bool m_requireSha256 = false;
     bool m_updateDuringCheck = false;

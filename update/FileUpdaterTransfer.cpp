@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/TransferTexts.h"
 #include "update/ReleaseSignature.h"
+#include "update/StreamExtractor.h"
 #include "update/Zip.h"
 #include "util/FileHelpers.h"
 
@@ -153,7 +154,9 @@ void FileUpdater::StartNextDownloads(int limit)
             connect(downloader, &FileDownloader::error, this, &FileUpdater::OnDownloadLatestFileError);
             connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
             connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
-            m_filesUpdating.insert(path, Updating{file, downloader});
+            m_filesUpdating.insert(
+                path, Updating{file, downloader,
+                               file.updateKind == FullUpdate ? streamFor(file, path, *downloader) : nullptr});
             started.append({downloader, file.paths.key});
         }
     }
@@ -198,6 +201,7 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
         return;
     }
     const FileInfo file = entry->file;
+    const std::shared_ptr<StreamExtractor> stream = entry->stream;
     LOG_DEBUG() << QStringLiteral("OnDownloadPatchFileComplete: %1").arg(key);
     const bool accepted =
         file.updateKind == PatchUpdate || QFileInfo(key).size() == file.compressedSize || file.paths.isVersionFile;
@@ -210,8 +214,10 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
                              .arg(file.archiveUrl()));
         return;
     }
+    if (stream)
+        stream->inputComplete();
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
-                                           file.updateKind == PatchUpdate));
+                                           file.updateKind == PatchUpdate, stream));
 }
 
 // A full archive that does not match the table of contents is fetched once more from scratch (a cache or a
@@ -228,6 +234,8 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
     }
     LOG_WARN() << reason << ": downloading the file once more";
     Updating updating = m_filesUpdating.take(archive);
+    if (updating.stream)
+        updating.stream->abandon(QStringLiteral("the archive is downloaded once more"));
     releaseDownloader(updating.downloader);
     QFile::remove(archive);
     updating.file.updateKind = FullUpdate;
@@ -238,7 +246,8 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
     return true;
 }
 
-QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch)
+QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
+                                const std::shared_ptr<StreamExtractor>& stream)
 {
     const QString target = file.paths.installedPath();
     QString error;
@@ -267,7 +276,7 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
         }
     } else {
         Cause cause = Cause::LocalWrite;
-        updated = extractVerified(file, archive, error, cause);
+        updated = (stream && installStreamed(file, archive, *stream)) || extractVerified(file, archive, error, cause);
         if (updated || m_abortRequested) {
             QFile::remove(archive);
             if (updated) {

@@ -118,6 +118,31 @@ bool Zip::Extract(const QDir& targetFolder, QString& error, const QString& singl
     return ok;
 }
 
+bool Zip::ReadSingleEntry(EntryInfo& info, QString& error)
+{
+    m_failure = Failure::None;
+    if (!m_archive)
+        return fail(Failure::ServerData, QStringLiteral("could not open zip file ") + m_archivePath, error);
+    if (m_singleFileLimit < 0)
+        return fail(Failure::ServerData, QStringLiteral("no single-file limit set"), error);
+    QVector<Entry> entries;
+    if (!readEntries(entries, error) || !checkSingleFile(entries, error))
+        return false;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const zip_uint64_t wanted = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    if (zip_stat_index(m_archive, 0, 0, &stat) != 0 || (stat.valid & wanted) != wanted)
+        return fail(Failure::ServerData, QStringLiteral("could not parse zip file"), error);
+    info.name = entries.first().name;
+    info.size = entries.first().size;
+    info.executable = entries.first().executable;
+    info.compressedSize = static_cast<qint64>(qMin<zip_uint64_t>(stat.comp_size, std::numeric_limits<qint64>::max()));
+    info.crc = stat.crc;
+    info.method = stat.comp_method;
+    info.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+    return true;
+}
+
 bool Zip::prepareTargetFolder(const QDir& targetFolder, QString& error)
 {
     const QString path = targetFolder.absolutePath();

@@ -88,6 +88,21 @@ public:
     QString md5Hex() const { return m_md5Hex; }
     QString sha256Hex() const { return m_sha256Hex; }
 
+    // The one entry of an archive that passes the single-file rules (SetSingleFileLimit must be set), as its
+    // central directory lists it, without writing anything. False with a message in error (and failure())
+    // otherwise.
+    struct EntryInfo
+    {
+        QString name;
+        qint64 size = 0;
+        qint64 compressedSize = 0;
+        quint32 crc = 0;
+        int method = 0;
+        bool encrypted = false;
+        bool executable = false; // a Unix entry with an execute permission bit
+    };
+    bool ReadSingleEntry(EntryInfo& info, QString& error);
+
     // Extracts everything into targetFolder (created with its parents; a plain file in its place is
     // deleted). False with a message in error on failure; error is left untouched on success. The
     // archive is closed when Extract returns, so a second call fails with "could not open zip file".

@@ -1,0 +1,265 @@
+#include "net/FileDownloader.h"
+#include "net/NetworkManager.h"
+#include "support/FaultServer.h"
+#include "support/LogCapture.h"
+#include "support/NginxServer.h"
+#include "support/ReleaseFixture.h"
+#include "support/TestFiles.h"
+#include "update/FileUpdater.h"
+#include "update/GameFilePaths.h"
+#include "update/UpdateFormats.h"
+#include "update/Version.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kFileBytes = 3 * 1024 * 1024;
+
+// Random letters of a 16-letter alphabet: deflate halves them. Raw random bytes the publisher stores as they are.
+QByteArray gameFile(bool compressible)
+{
+    QByteArray bytes = TestFiles::randomBytes(kFileBytes, 7);
+    if (compressible)
+        for (char& byte : bytes)
+            byte = char('a' + (uchar(byte) & 0x0f));
+    return bytes;
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Flips one bit of every CRC-32 the archive holds: in its local header and in its central directory.
+void spoilCrc(QByteArray& archive)
+{
+    archive[14] = char(archive.at(14) ^ 0x01);
+    const int central = archive.lastIndexOf(QByteArray("PK\x01\x02", 4));
+    archive[central + 16] = char(archive.at(central + 16) ^ 0x01);
+}
+
+} // namespace
+
+// Large full archives are inflated while they download: the result is installed only when it matches the
+// finished archive and the table of contents, and anything unusual falls back to extracting afterwards.
+class tst_StreamedExtraction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installsWhileDownloading_data();
+    void installsWhileDownloading();
+    void corruptStreamIsRefused_data();
+    void corruptStreamIsRefused();
+    void interruptedDownloadFallsBack_data();
+    void interruptedDownloadFallsBack();
+
+private:
+    // Publishes a release holding data/big.bin into m_tree and returns its archive's path there.
+    bool publish(bool compressible, QString* error);
+    QString archivePath() const { return m_tree->path() + '/' + m_version.perFileFolder() + "data/big.bin.zip"; }
+    FileUpdater::FileInfo record(const QString& gameFolder, const QString& downloads, const QString& url) const;
+    bool update(FileUpdater& updater, QString* error);
+    static bool leftovers(const QString& gameFolder);
+
+    const Version m_version = Version::fromVersionText("1.1.0.0", "win32", "vardenonline");
+    std::unique_ptr<QTemporaryDir> m_tree;
+    NetworkManager m_network;
+    QSharedPointer<LogCapture> m_log;
+};
+
+void tst_StreamedExtraction::initTestCase()
+{
+    m_network.init(4, 2);
+    m_log = LogCapture::install();
+    TransferPolicy policy;
+    policy.baseDelayMs = 1;
+    policy.maxDelayMs = 4;
+    policy.budgetMs = 10000;
+    FileDownloader::setDefaultPolicy(policy);
+}
+
+bool tst_StreamedExtraction::publish(bool compressible, QString* error)
+{
+    m_tree = std::make_unique<QTemporaryDir>();
+    return ReleaseFixture::publish(m_tree->path(), {{"1.1.0.0", {{"data/big.bin", gameFile(compressible)}}}}, error);
+}
+
+FileUpdater::FileInfo tst_StreamedExtraction::record(const QString& gameFolder, const QString& downloads,
+                                                     const QString& url) const
+{
+    FileMap toc;
+    ParseToc(m_tree->path() + '/' + m_version.tocPath(), toc);
+    FileUpdater::FileInfo file;
+    for (auto it = toc.cbegin(); it != toc.cend(); ++it) {
+        if (!it.key().endsWith("big.bin.zip"))
+            continue;
+        QString error;
+        if (!GameFilePaths::derive(gameFolder, downloads, it.key(), file.paths, error))
+            qWarning() << error;
+        file.url = url;
+        file.fileSize = qint64(it->fileSize);
+        file.compressedSize = qint64(it->compressedFileSize);
+        file.md5 = it->md5;
+    }
+    return file;
+}
+
+bool tst_StreamedExtraction::update(FileUpdater& updater, QString* error)
+{
+    QSignalSpy checked(&updater, &FileUpdater::checkComplete);
+    updater.StartCheck(true);
+    if (!checked.wait(20000))
+        return false;
+    QSignalSpy complete(&updater, &FileUpdater::complete);
+    QSignalSpy failed(&updater, &FileUpdater::error);
+    updater.StartUpdate();
+    if (!QTest::qWaitFor([&] { return !complete.isEmpty() || !failed.isEmpty(); }, 30000))
+        qWarning("update did not end in time");
+    if (error && !failed.isEmpty())
+        *error = failed.first().first().toString();
+    return !complete.isEmpty() && failed.isEmpty();
+}
+
+bool tst_StreamedExtraction::leftovers(const QString& gameFolder)
+{
+    const QStringList staged{"*.newstream", "*.newextracted"};
+    return !QDir(gameFolder + "/data").entryList(staged, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+void tst_StreamedExtraction::installsWhileDownloading_data()
+{
+    QTest::addColumn<bool>("compressible");
+    QTest::newRow("deflated") << true;
+    QTest::newRow("stored") << false;
+}
+
+void tst_StreamedExtraction::installsWhileDownloading()
+{
+    QFETCH(bool, compressible);
+    QString error;
+    QVERIFY2(publish(compressible, &error), qPrintable(error));
+    NginxServer nginx;
+    QVERIFY2(nginx.start(m_tree->path(), &error), qPrintable(error));
+
+    QTemporaryDir game;
+    QTemporaryDir downloads;
+    FileUpdater updater;
+    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), nginx.httpUrl().toString());
+    updater.SetStreamingThreshold(1024);
+    updater.AddFile(
+        record(game.path(), downloads.path(),
+               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip")));
+    QSignalSpy extracted(&updater, &FileUpdater::extractProgress);
+    QVERIFY2(update(updater, &error), qPrintable(error));
+
+    QCOMPARE(updater.streamedExtractions(), 1);
+    QVERIFY(read(game.filePath("data/big.bin")) == gameFile(compressible));
+    QTRY_COMPARE(extracted.size(), 1);
+    QCOMPARE(extracted.first().first().toLongLong(), qint64(kFileBytes));
+    QVERIFY(!leftovers(game.path()));
+    QVERIFY(QDir(downloads.path()).entryList(QStringList{"*.zip"}, QDir::Files).isEmpty());
+}
+
+void tst_StreamedExtraction::corruptStreamIsRefused_data()
+{
+    QTest::addColumn<bool>("spoilCrcOnly");
+    QTest::newRow("damaged deflate data") << false;
+    QTest::newRow("wrong CRC") << true;
+}
+
+void tst_StreamedExtraction::corruptStreamIsRefused()
+{
+    QFETCH(bool, spoilCrcOnly);
+    QString error;
+    QVERIFY2(publish(true, &error), qPrintable(error));
+    QByteArray archive = read(archivePath());
+    if (spoilCrcOnly)
+        spoilCrc(archive);
+    else
+        archive[archive.size() / 2] = char(archive.at(archive.size() / 2) ^ 0x10);
+    QVERIFY(write(archivePath(), archive));
+    NginxServer nginx;
+    QVERIFY2(nginx.start(m_tree->path(), &error), qPrintable(error));
+
+    QTemporaryDir game;
+    QVERIFY(ReleaseFixture::writeFiles(game.path(), {{"data/big.bin", "installed before"}}));
+    QTemporaryDir downloads;
+    FileUpdater updater;
+    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), nginx.httpUrl().toString());
+    updater.SetStreamingThreshold(1024);
+    updater.AddFile(
+        record(game.path(), downloads.path(),
+               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip")));
+    QSignalSpy failed(&updater, &FileUpdater::error);
+    m_log->clear();
+    QVERIFY(!update(updater, &error));
+
+    QVERIFY2(error.contains("from the update server is damaged: failed to unzip file big.bin"), qPrintable(error));
+    QCOMPARE(failed.first().at(2).value<FileUpdater::Cause>(), FileUpdater::Cause::ServerData);
+    QCOMPARE(updater.streamedExtractions(), 0);
+    // The stream noticed first; the second download of a mismatching archive is not streamed.
+    QCOMPARE(m_log->messages(Logging::Warn).filter("instead of the copy made while it downloaded").size(), 1);
+    QCOMPARE(read(game.filePath("data/big.bin")), QByteArray("installed before"));
+    QVERIFY(!leftovers(game.path()));
+}
+
+void tst_StreamedExtraction::interruptedDownloadFallsBack_data()
+{
+    QTest::addColumn<QString>("interruption");
+    QTest::newRow("cut, then resumed") << "resumed";
+    QTest::newRow("cut, then restarted from zero") << "restarted";
+    QTest::newRow("partial archive of an earlier run") << "partial";
+}
+
+void tst_StreamedExtraction::interruptedDownloadFallsBack()
+{
+    QFETCH(QString, interruption);
+    QString error;
+    QVERIFY2(publish(true, &error), qPrintable(error));
+    const QByteArray archive = read(archivePath());
+    FaultServer server;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    server.setFile("/big.bin.zip", archive);
+    if (interruption != "partial")
+        server.addBehaviour("/big.bin.zip", FaultServer::Behaviour::drop(archive.size() / 2), 1);
+    if (interruption == "restarted")
+        server.addBehaviour("/big.bin.zip", FaultServer::Behaviour::withRange(FaultServer::Range::Ignore), 2);
+
+    QTemporaryDir game;
+    QTemporaryDir downloads;
+    FileUpdater updater;
+    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), server.url("/").toString());
+    updater.SetStreamingThreshold(1024);
+    const FileUpdater::FileInfo file = record(game.path(), downloads.path(), server.url("/big.bin.zip").toString());
+    if (interruption == "partial") {
+        QVERIFY(QDir().mkpath(QFileInfo(file.paths.archiveDownload()).path()));
+        QVERIFY(write(file.paths.archiveDownload(), archive.left(archive.size() / 2)));
+    }
+    updater.AddFile(file);
+    m_log->clear();
+    QVERIFY2(update(updater, &error), qPrintable(error));
+
+    QVERIFY(read(game.filePath("data/big.bin")) == gameFile(true));
+    QCOMPARE(updater.streamedExtractions(), 0);
+    // A cut transfer ends the stream at once; a partial archive is never streamed.
+    const QStringList warnings = m_log->messages(Logging::Warn).filter("instead of the copy made while it downloaded");
+    QCOMPARE(warnings.size(), interruption == "partial" ? 0 : 1);
+    QVERIFY(interruption == "partial" || warnings.first().contains("the download was restarted"));
+    QVERIFY(!leftovers(game.path()));
+    QVERIFY(server.requests().size() >= 2 || interruption == "partial");
+    QVERIFY(server.requests().last().hasHeader("Range") == (interruption != "restarted"));
+}
+
+QTEST_GUILESS_MAIN(tst_StreamedExtraction)
+#include "tst_StreamedExtraction.moc"
