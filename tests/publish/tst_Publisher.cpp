@@ -73,24 +73,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// Every file below folder (hidden ones too) by relative path.
-QMap<QString, QByteArray> contentsOf(const QString& folder)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        contents.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return contents;
-}
-
 // Hard links of every file of the tree in snapshot, with their times: after another publish a tree file
 // that is still the same file (equivalent to its snapshot link) with the same time was not rewritten.
 QMap<QString, QDateTime> snapshot(const QString& tree, const QString& snapshotFolder)
 {
     QMap<QString, QDateTime> times;
-    for (const QString& path : contentsOf(tree).keys()) {
+    for (const QString& path : TestFiles::contentsOf(tree).keys()) {
         const QString link = QDir(snapshotFolder).filePath(path);
         QDir().mkpath(QFileInfo(link).absolutePath());
         std::filesystem::create_hard_link(std::filesystem::u8path(QDir(tree).filePath(path).toStdString()),
@@ -98,13 +86,6 @@ QMap<QString, QDateTime> snapshot(const QString& tree, const QString& snapshotFo
         times.insert(path, QFileInfo(QDir(tree).filePath(path)).lastModified());
     }
     return times;
-}
-
-bool sameFile(const QString& a, const QString& b)
-{
-    std::error_code code;
-    return std::filesystem::equivalent(std::filesystem::u8path(a.toStdString()),
-                                       std::filesystem::u8path(b.toStdString()), code);
 }
 
 // The only entry of a zip archive, read with libzip; entries receives the archive's entry count.
@@ -263,12 +244,12 @@ void tst_Publisher::publishingIsDeterministic()
     request.outputFolder = work.filePath("second");
     QVERIFY2(Publisher(request).publish(summary, error), qPrintable(error));
 
-    const QMap<QString, QByteArray> first = contentsOf(work.filePath("first"));
-    const QMap<QString, QByteArray> second = contentsOf(work.filePath("second"));
+    const QMap<QString, QByteArray> first = TestFiles::contentsOf(work.filePath("first"));
+    const QMap<QString, QByteArray> second = TestFiles::contentsOf(work.filePath("second"));
     QCOMPARE(second.keys(), first.keys());
     for (const QString& path : first.keys())
         QVERIFY2(second.value(path) == first.value(path), qPrintable(path));
-    QCOMPARE(contentsOf(m_tree.path()), first);
+    QCOMPARE(TestFiles::contentsOf(m_tree.path()), first);
 }
 
 void tst_Publisher::executableFilesStayExecutable()
@@ -308,14 +289,14 @@ void tst_Publisher::incrementalPublishReusesTheTree()
     for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
         const QString path = QDir(tree.path()).filePath(it.key());
         const bool replaced = it.key() == "manifest.xml";
-        QVERIFY2(sameFile(path, QDir(links.path()).filePath(it.key())) != replaced, qPrintable(it.key()));
+        QVERIFY2(TestFiles::sameFile(path, QDir(links.path()).filePath(it.key())) != replaced, qPrintable(it.key()));
         if (!replaced)
             QCOMPARE(QFileInfo(path).lastModified(), it.value());
     }
     // Unchanged files of the new version are the archives the old version already had.
     const QString same = "data/same.txt.zip";
-    QVERIFY(sameFile(QDir(tree.path()).filePath(versionOf(V1).perFileFolder() + same),
-                     QDir(tree.path()).filePath(versionOf(V2).perFileFolder() + same)));
+    QVERIFY(TestFiles::sameFile(QDir(tree.path()).filePath(versionOf(V1).perFileFolder() + same),
+                                QDir(tree.path()).filePath(versionOf(V2).perFileFolder() + same)));
     QCOMPARE(summary.archivesWritten, 5); // the two changed, the replaced and the new file, version.txt
     QCOMPARE(summary.archivesReused, 9 + 4);
 
@@ -328,15 +309,16 @@ void tst_Publisher::incrementalPublishReusesTheTree()
     QCOMPARE(summary.patchesReused, 2);
     QCOMPARE(summary.patchesWritten, 0);
     const QString patch = "data/level0.bin.xdelta.zip";
-    QVERIFY(sameFile(QDir(tree.path()).filePath(versionOf(V1).patchFolder(versionOf(V2)) + patch),
-                     QDir(tree.path()).filePath(versionOf(V1).patchFolder(versionOf("1.2.0.0")) + patch)));
+    QVERIFY(TestFiles::sameFile(QDir(tree.path()).filePath(versionOf(V1).patchFolder(versionOf(V2)) + patch),
+                                QDir(tree.path()).filePath(versionOf(V1).patchFolder(versionOf("1.2.0.0")) + patch)));
 
     // Publishing the same again changes nothing at all, the manifest included.
     QTemporaryDir links2;
     const QMap<QString, QDateTime> current = snapshot(tree.path(), links2.path());
     QVERIFY2(ReleaseFixture::publish(tree.path(), {{V1, version1()}, {"1.2.0.0", v3}}, &error), qPrintable(error));
     for (const QString& path : current.keys())
-        QVERIFY2(sameFile(QDir(tree.path()).filePath(path), QDir(links2.path()).filePath(path)), qPrintable(path));
+        QVERIFY2(TestFiles::sameFile(QDir(tree.path()).filePath(path), QDir(links2.path()).filePath(path)),
+                 qPrintable(path));
 }
 
 // A file found by content elsewhere in the tree is used only when its content is checked: here the
@@ -353,7 +335,7 @@ void tst_Publisher::reuseNeverTrustsTheTree()
 
     QVERIFY2(ReleaseFixture::publish(tree.path(), {{V2, version2()}}, &error), qPrintable(error));
     const QString newArchive = QDir(tree.path()).filePath(versionOf(V2).perFileFolder() + "data/same.txt.zip");
-    QVERIFY(!sameFile(oldArchive, newArchive));
+    QVERIFY(!TestFiles::sameFile(oldArchive, newArchive));
     qint64 entries = 0;
     QCOMPARE(onlyEntry(newArchive, entries), version2().value("data/same.txt"));
 }
@@ -363,7 +345,7 @@ void tst_Publisher::publishedContentIsNeverReplaced()
     QTemporaryDir tree;
     QString error;
     QVERIFY2(ReleaseFixture::publish(tree.path(), {{V1, version1()}}, &error), qPrintable(error));
-    const QMap<QString, QByteArray> before = contentsOf(tree.path());
+    const QMap<QString, QByteArray> before = TestFiles::contentsOf(tree.path());
 
     ReleaseFixture::Files changed = version1();
     changed["data/same.txt"] = "other content under a published version";
@@ -371,7 +353,7 @@ void tst_Publisher::publishedContentIsNeverReplaced()
     QVERIFY2(error.contains(versionOf(V1).perFileFolder() + "data/same.txt.zip") &&
                  error.contains("already published with other content"),
              qPrintable(error));
-    QCOMPARE(contentsOf(tree.path()), before);
+    QCOMPARE(TestFiles::contentsOf(tree.path()), before);
 }
 
 void tst_Publisher::failedRunLeavesTheTreeUntouched()
@@ -380,7 +362,7 @@ void tst_Publisher::failedRunLeavesTheTreeUntouched()
     QTemporaryDir links;
     QString error;
     QVERIFY2(ReleaseFixture::publish(tree.path(), {{V1, version1()}}, &error), qPrintable(error));
-    const QMap<QString, QByteArray> before = contentsOf(tree.path());
+    const QMap<QString, QByteArray> before = TestFiles::contentsOf(tree.path());
     const QMap<QString, QDateTime> times = snapshot(tree.path(), links.path());
 
     // The archives of the second version are made, then every patch fails.
@@ -396,9 +378,9 @@ void tst_Publisher::failedRunLeavesTheTreeUntouched()
     QVERIFY(!Publisher(request).publish(summary, error));
     QVERIFY2(error.contains("simulated failure"), qPrintable(error));
 
-    QCOMPARE(contentsOf(tree.path()), before);
+    QCOMPARE(TestFiles::contentsOf(tree.path()), before);
     for (const QString& path : times.keys())
-        QVERIFY(sameFile(QDir(tree.path()).filePath(path), QDir(links.path()).filePath(path)));
+        QVERIFY(TestFiles::sameFile(QDir(tree.path()).filePath(path), QDir(links.path()).filePath(path)));
     QCOMPARE(QDir(tree.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"manifest.xml", "perfileupdate"}));
 }

@@ -7,6 +7,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+bool ReleaseFixture::folderHolds(const QString& folder, const Files& files, QString* difference)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(QDir(folder).filePath(it.key()));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != it.value()) {
+            *difference = it.key() + " differs";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReleaseFixture::writeFiles(const QString& folder, const Files& files, QString* error)
 {
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {

@@ -45,4 +45,7 @@ public:
 
     // Writes files below folder (creating it and every sub-folder): an installed game for update tests.
     static bool writeFiles(const QString& folder, const Files& files, QString* error = nullptr);
+    // True when every file of files lies below folder with that content; else difference names the first
+    // that does not (other files in the folder do not count).
+    static bool folderHolds(const QString& folder, const Files& files, QString* difference);
 };

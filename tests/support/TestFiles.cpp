@@ -1,11 +1,14 @@
 #include "support/TestFiles.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <filesystem>
 
 namespace TestFiles {
 
@@ -42,6 +45,40 @@ QStringList treeSnapshot(const QString& folder)
     }
     entries.sort();
     return entries;
+}
+
+QStringList entriesWithTimes(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries.append(QString("%1 %2 %3")
+                           .arg(QDir(folder).relativeFilePath(info.filePath()))
+                           .arg(info.isDir() ? -1 : info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch()));
+    }
+    entries.sort();
+    return entries;
+}
+
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        contents.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return contents;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    std::error_code code;
+    return std::filesystem::equivalent(std::filesystem::u8path(a.toStdString()),
+                                       std::filesystem::u8path(b.toStdString()), code);
 }
 
 } // namespace TestFiles

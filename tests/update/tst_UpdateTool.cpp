@@ -67,7 +67,6 @@ private:
     QProcessEnvironment toolEnvironment(const Site& site) const;
     // Makes the game folder a row of exitCodes asks for; game: the folder to pass.
     bool prepareGame(Site& site, const QString& setup, QString& game);
-    static bool gameMatches(const QString& folder, const ReleaseFixture::Files& files, QString* difference);
     static QList<QJsonObject> events(const QByteArray& output);
     // Reads the JSON events of a running process until reached says so; false when it ended or 60 s passed.
     static bool readUntil(QProcess& process, const std::function<bool(const QJsonObject&)>& reached, QByteArray& seen);
@@ -79,7 +78,6 @@ private:
     // The last progress line of plain output ("updating: 100% (...)"), empty when there is none.
     static QByteArray lastProgressLine(const QByteArray& output);
     // Every entry below folder with its size and modification time, sorted.
-    static QStringList snapshot(const QString& folder);
 
     ReleaseFixture::Files m_v1;
     ReleaseFixture::Files m_v2;
@@ -151,18 +149,6 @@ tst_UpdateTool::Run tst_UpdateTool::runTool(const Site& site, const QStringList&
     return run;
 }
 
-bool tst_UpdateTool::gameMatches(const QString& folder, const ReleaseFixture::Files& files, QString* difference)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(QDir(folder).filePath(it.key()));
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != it.value()) {
-            *difference = it.key() + " differs";
-            return false;
-        }
-    }
-    return true;
-}
-
 QList<QJsonObject> tst_UpdateTool::events(const QByteArray& output)
 {
     QList<QJsonObject> list;
@@ -199,22 +185,6 @@ QByteArray tst_UpdateTool::lastProgressLine(const QByteArray& output)
     return last;
 }
 
-QStringList tst_UpdateTool::snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        entries.append(QString("%1 %2 %3")
-                           .arg(QDir(folder).relativeFilePath(info.filePath()))
-                           .arg(info.isDir() ? -1 : info.size())
-                           .arg(info.lastModified().toMSecsSinceEpoch()));
-    }
-    entries.sort();
-    return entries;
-}
-
 void tst_UpdateTool::installUpdateVerifyRepair()
 {
     Site site;
@@ -224,7 +194,7 @@ void tst_UpdateTool::installUpdateVerifyRepair()
     Run run = runTool(site, where);
     QVERIFY2(run.exitCode == 0, run.output.constData());
     QString difference;
-    QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
+    QVERIFY2(ReleaseFixture::folderHolds(site.game(), m_v1, &difference), qPrintable(difference));
     QVERIFY2(run.output.contains("up to date"), run.output.constData());
     // Not a terminal: plain lines, no bar drawn with carriage returns; the last progress line is complete.
     QVERIFY(!run.output.contains('\r'));
@@ -234,7 +204,7 @@ void tst_UpdateTool::installUpdateVerifyRepair()
     QVERIFY2(ReleaseFixture::publish(site.tree(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error), qPrintable(error));
     run = runTool(site, where);
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QVERIFY2(gameMatches(site.game(), m_v2, &difference), qPrintable(difference));
+    QVERIFY2(ReleaseFixture::folderHolds(site.game(), m_v2, &difference), qPrintable(difference));
     QVERIFY(!QFile::exists(site.game() + "/data/old-only.txt"));
     QVERIFY2(lastProgressLine(run.output).startsWith("updating: 100% "), run.output.constData());
 
@@ -256,7 +226,7 @@ void tst_UpdateTool::installUpdateVerifyRepair()
 
     run = runTool(site, where + QStringList{"--repair"});
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QVERIFY2(gameMatches(site.game(), m_v2, &difference), qPrintable(difference));
+    QVERIFY2(ReleaseFixture::folderHolds(site.game(), m_v2, &difference), qPrintable(difference));
     run = runTool(site, where + QStringList{"--verify"});
     QVERIFY2(run.exitCode == 0, run.output.constData());
 }
@@ -437,11 +407,11 @@ void tst_UpdateTool::killedRunHeals()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QString difference;
-    QVERIFY2(!gameMatches(site.game(), expected, &difference), "the killed run had already finished");
+    QVERIFY2(!ReleaseFixture::folderHolds(site.game(), expected, &difference), "the killed run had already finished");
 
     const Run healed = runTool(site, where);
     QVERIFY2(healed.exitCode == 0, healed.output.constData());
-    QVERIFY2(gameMatches(site.game(), expected, &difference), qPrintable(difference));
+    QVERIFY2(ReleaseFixture::folderHolds(site.game(), expected, &difference), qPrintable(difference));
     const Run verified = runTool(site, where + QStringList{"--verify", "--json"});
     QVERIFY2(verified.exitCode == 0, verified.output.constData());
     bool reported = false;
@@ -487,7 +457,7 @@ void tst_UpdateTool::passwordOffCommandLine()
              qPrintable(QString("exit code %1, output:\n%2").arg(run.exitCode).arg(QString::fromUtf8(run.output))));
     QString difference;
     if (exitCode == 0)
-        QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
+        QVERIFY2(ReleaseFixture::folderHolds(site.game(), m_v1, &difference), qPrintable(difference));
 }
 
 void tst_UpdateTool::interruptedRunEndsInOrder_data()
@@ -584,12 +554,12 @@ void tst_UpdateTool::verifyChangesNothing()
     const QStringList where{"--base", site.base(), "--game-dir", site.game()};
     run = runTool(site, where);
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    const QStringList before = snapshot(site.game());
+    const QStringList before = TestFiles::entriesWithTimes(site.game());
     for (const char* bookkeeping : {"manifest.xml ", "manifest_time ", "toc_latest.xml ", "version.txt "})
         QVERIFY2(before.filter(QRegularExpression(QString("^") + bookkeeping)).size() == 1, bookkeeping);
     run = runTool(site, where + QStringList{"--verify"});
     QVERIFY2(run.exitCode == 0, run.output.constData());
-    QCOMPARE(snapshot(site.game()), before);
+    QCOMPARE(TestFiles::entriesWithTimes(site.game()), before);
 }
 
 void tst_UpdateTool::foreignFolderNotice_data()
@@ -619,7 +589,7 @@ void tst_UpdateTool::foreignFolderNotice()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the player's own"));
     QString difference;
-    QVERIFY2(gameMatches(site.game(), m_v1, &difference), qPrintable(difference));
+    QVERIFY2(ReleaseFixture::folderHolds(site.game(), m_v1, &difference), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateTool)
