@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 
 #include <cstring>
+#include <limits>
 
 #include <zlib.h>
 
@@ -20,6 +21,8 @@ constexpr quint16 kEncryptedFlag = 0x0001;
 constexpr quint16 kDescriptorFlag = 0x0008;
 // A size of all ones in a local header says that the real sizes are in a ZIP64 extra field.
 constexpr quint32 kZip64Marker = 0xffffffff;
+constexpr quint16 kZip64ExtraId = 0x0001;
+constexpr int kZip64LocalSizesBytes = 16;
 constexpr int kStored = 0;
 constexpr int kDeflated = 8;
 
@@ -31,6 +34,11 @@ quint16 littleEndian16(const QByteArray& bytes, int at)
 quint32 littleEndian32(const QByteArray& bytes, int at)
 {
     return quint32(littleEndian16(bytes, at)) | quint32(littleEndian16(bytes, at + 2)) << 16;
+}
+
+quint64 littleEndian64(const QByteArray& bytes, int at)
+{
+    return quint64(littleEndian32(bytes, at)) | quint64(littleEndian32(bytes, at + 4)) << 32;
 }
 
 } // namespace
@@ -225,17 +233,17 @@ bool StreamExtractor::parseHeader()
             return giveUp(QStringLiteral("the entry is encrypted"));
         if (m_result.method != kStored && m_result.method != kDeflated)
             return giveUp(QStringLiteral("compression method %1").arg(m_result.method));
-        if (compressed == kZip64Marker || size == kZip64Marker)
-            return giveUp(QStringLiteral("the entry has ZIP64 sizes"));
-        if (m_descriptor && m_result.method == kStored)
-            return giveUp(QStringLiteral("stored data of unknown length"));
-        if (!m_descriptor && m_headerSize > m_sizeLimit)
-            return giveUp(QStringLiteral("the entry is larger than expected"));
     }
     const int nameLength = m_header.size() >= kLocalHeaderBytes ? littleEndian16(m_header, 26) : 0;
     if (m_header.size() < kLocalHeaderBytes ||
         m_header.size() < kLocalHeaderBytes + nameLength + littleEndian16(m_header, 28))
         return true;
+    if ((m_headerCompressed == kZip64Marker || m_headerSize == kZip64Marker) && !readZip64Sizes())
+        return false;
+    if (m_descriptor && m_result.method == kStored)
+        return giveUp(QStringLiteral("stored data of unknown length"));
+    if (!m_descriptor && m_headerSize > m_sizeLimit)
+        return giveUp(QStringLiteral("the entry is larger than expected"));
     m_result.entryName = QString::fromUtf8(m_header.constData() + kLocalHeaderBytes, nameLength);
     m_output = std::make_unique<QFile>(m_outputPath);
     if (!QDir().mkpath(QFileInfo(m_outputPath).absolutePath()) ||
@@ -254,6 +262,34 @@ bool StreamExtractor::parseHeader()
         return giveUp(QStringLiteral("zlib could not be set up"));
     m_inflater->ready = true;
     return true;
+}
+
+// Files of 4 GiB and more keep their sizes in the ZIP64 extra field. In a local header that field holds
+// both sizes, the original size first.
+bool StreamExtractor::readZip64Sizes()
+{
+    const int end = kLocalHeaderBytes + littleEndian16(m_header, 26) + littleEndian16(m_header, 28);
+    for (int at = kLocalHeaderBytes + littleEndian16(m_header, 26); at + 4 <= end;) {
+        const quint16 id = littleEndian16(m_header, at);
+        const int length = littleEndian16(m_header, at + 2);
+        at += 4;
+        if (at + length > end)
+            break;
+        if (id == kZip64ExtraId) {
+            if (length < kZip64LocalSizesBytes)
+                break;
+            const quint64 size = littleEndian64(m_header, at);
+            const quint64 compressed = littleEndian64(m_header, at + 8);
+            if (size > quint64(std::numeric_limits<qint64>::max()) ||
+                compressed > quint64(std::numeric_limits<qint64>::max()))
+                break;
+            m_headerSize = qint64(size);
+            m_headerCompressed = qint64(compressed);
+            return true;
+        }
+        at += length;
+    }
+    return giveUp(QStringLiteral("the entry's ZIP64 sizes are missing or unreadable"));
 }
 
 bool StreamExtractor::inflateData(const char* data, qint64 length, qint64& used)

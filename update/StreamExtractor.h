@@ -10,7 +10,7 @@
 // it uses the output, and extracts the finished archive as usual when anything does not fit.
 //
 // The stream gives up (abandon, or on its own) on anything it does not handle: a restarted or resumed
-// download, another signature, an encrypted entry, ZIP64 sizes, a data descriptor on stored data, a method
+// download, another signature, an encrypted entry, unreadable ZIP64 sizes, a data descriptor on stored data, a method
 // other than stored or deflate, an inflate error, data longer than the size limit, values that differ from
 // the local header, or a write failure. It then removes its output itself.
 //
@@ -74,6 +74,7 @@ private:
     bool waitForEnd();
     bool feed(const char* data, qint64 length);
     bool parseHeader();
+    bool readZip64Sizes();
     bool inflateData(const char* data, qint64 length, qint64& used);
     bool copyStored(const char* data, qint64 length, qint64& used);
     bool writeOutput(qint64 length);

@@ -11,6 +11,7 @@
 #include "update/Version.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -45,6 +46,23 @@ void spoilCrc(QByteArray& archive)
     archive[14] = char(archive.at(14) ^ 0x01);
     const int central = archive.lastIndexOf(QByteArray("PK\x01\x02", 4));
     archive[central + 16] = char(archive.at(central + 16) ^ 0x01);
+}
+
+// Moves the entry's sizes into a ZIP64 extra field of its local header, as archives of files of 4 GiB and
+// more carry them: all ones in the header, the real sizes in the field, the central directory moved along.
+QByteArray withZip64LocalSizes(QByteArray archive)
+{
+    QByteArray field("\x01\x00\x10\x00", 4);
+    field += archive.mid(22, 4) + QByteArray(4, '\0') + archive.mid(18, 4) + QByteArray(4, '\0');
+    const int extraLength = uchar(archive.at(28)) | uchar(archive.at(29)) << 8;
+    archive.replace(18, 8, QByteArray(8, '\xff'));
+    archive[28] = char(extraLength + field.size());
+    archive[29] = char((extraLength + field.size()) >> 8);
+    archive.insert(30 + (uchar(archive.at(26)) | uchar(archive.at(27)) << 8) + extraLength, field);
+    const int end = archive.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    qToLittleEndian(qFromLittleEndian<quint32>(archive.constData() + end + 16) + quint32(field.size()),
+                    archive.data() + end + 16);
+    return archive;
 }
 
 } // namespace
@@ -140,15 +158,20 @@ bool tst_StreamedExtraction::leftovers(const QString& gameFolder)
 void tst_StreamedExtraction::installsWhileDownloading_data()
 {
     QTest::addColumn<bool>("compressible");
-    QTest::newRow("deflated") << true;
-    QTest::newRow("stored") << false;
+    QTest::addColumn<bool>("zip64");
+    QTest::newRow("deflated") << true << false;
+    QTest::newRow("stored") << false << false;
+    QTest::newRow("deflated, ZIP64 sizes") << true << true;
 }
 
 void tst_StreamedExtraction::installsWhileDownloading()
 {
     QFETCH(bool, compressible);
+    QFETCH(bool, zip64);
     QString error;
     QVERIFY2(publish(compressible, &error), qPrintable(error));
+    if (zip64)
+        QVERIFY(write(archivePath(), withZip64LocalSizes(read(archivePath()))));
     NginxServer nginx;
     QVERIFY2(nginx.start(m_tree->path(), &error), qPrintable(error));
 
@@ -157,9 +180,11 @@ void tst_StreamedExtraction::installsWhileDownloading()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), nginx.httpUrl().toString());
     updater.SetStreamingThreshold(1024);
-    updater.AddFile(
+    FileUpdater::FileInfo file =
         record(game.path(), downloads.path(),
-               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip")));
+               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip"));
+    file.compressedSize = QFileInfo(archivePath()).size();
+    updater.AddFile(file);
     QSignalSpy extracted(&updater, &FileUpdater::extractProgress);
     QVERIFY2(update(updater, &error), qPrintable(error));
 
