@@ -63,7 +63,17 @@ QString FileUpdater::ReasonName(int reason)
 
 void FileUpdater::AddFile(const FileInfo& file)
 {
-    m_filesToCheck.append(file);
+    Q_ASSERT(!IsBusy());
+    m_files.push_back(file);
+}
+
+void FileUpdater::AddFiles(std::vector<FileInfo>&& files)
+{
+    Q_ASSERT(!IsBusy());
+    if (m_files.empty())
+        m_files = std::move(files);
+    else
+        m_files.insert(m_files.end(), files.begin(), files.end());
 }
 
 void FileUpdater::Setup(NetworkManager* networkManager, const QByteArray& sessionTicket, const QString& temporaryFolder,
@@ -79,13 +89,28 @@ void FileUpdater::Setup(NetworkManager* networkManager, const QByteArray& sessio
 QList<FileUpdater::FileInfo> FileUpdater::FilesToUpdate() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_filesToUpdate;
+    QList<FileInfo> files;
+    files.reserve(m_filesToUpdate.size());
+    for (int index : m_filesToUpdate)
+        files.append(m_files[size_t(index)]);
+    return files;
 }
 
-QStringList FileUpdater::WrittenFiles() const
+void FileUpdater::ForEachFileToUpdate(const std::function<void(const FileInfo&)>& visit) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_writtenFiles;
+    for (int index : m_filesToUpdate)
+        visit(m_files[size_t(index)]);
+}
+
+bool FileUpdater::SyncWrittenFiles(QString& error)
+{
+    QMutexLocker lock(&m_mutex);
+    std::string message;
+    if (m_writtenFiles.syncAll(message))
+        return true;
+    error = QString::fromStdString(message);
+    return false;
 }
 
 void FileUpdater::StartCheck(bool fullCheck)
@@ -104,17 +129,17 @@ void FileUpdater::StartCheck(bool fullCheck)
 
     // The files a patch changes first, so that their updates can start early; otherwise largest first, handed
     // out one at a time: no thread idles while another still hashes a big file.
-    m_checkOrder.resize(m_filesToCheck.size());
+    m_checkOrder.resize(int(m_files.size()));
     std::iota(m_checkOrder.begin(), m_checkOrder.end(), 0);
     std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(), [this](int a, int b) {
-        const FileInfo& first = m_filesToCheck.at(a);
-        const FileInfo& second = m_filesToCheck.at(b);
+        const FileInfo& first = m_files[size_t(a)];
+        const FileInfo& second = m_files[size_t(b)];
         if (first.patchUrl.isEmpty() != second.patchUrl.isEmpty())
             return second.patchUrl.isEmpty();
         return first.fileSize > second.fileSize;
     });
     m_nextCheck = 0;
-    const int workers = qMin(m_checkPool.maxThreadCount(), m_filesToCheck.size());
+    const int workers = qMin(m_checkPool.maxThreadCount(), int(m_files.size()));
     if (workers == 0) {
         // Reported from the event loop, never from within the call, so that the caller can connect first.
         QMetaObject::invokeMethod(
@@ -129,20 +154,20 @@ void FileUpdater::StartCheck(bool fullCheck)
 void FileUpdater::CheckFiles()
 {
     UpdateInfoSizes sizes;
-    QList<FileInfo> results;
+    QVector<int> results;
     CheckReporter reporter(*this);
     for (;;) {
         const int slot = m_nextCheck.fetch_add(1);
         if (m_abortRequested || slot >= m_checkOrder.size())
             break;
-        // Copied only when out of date: a copy touches the counters of the texts all records share.
-        const FileInfo& record = m_filesToCheck.at(m_checkOrder.at(slot));
-        int reason = record.reason;
-        const int kind = CheckFile(record.paths.installedPath(), record.md5, record.patchMd5,
-                                   !record.patchUrl.isEmpty(), record.fileSize, reason, reporter);
+        // This worker alone looks at the record until it is handed over.
+        const int index = m_checkOrder.at(slot);
+        FileInfo& file = m_files[size_t(index)];
+        int reason = file.reason;
+        const int kind = CheckFile(file.paths.installedPath(), file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
+                                   file.fileSize, reason, reporter);
         if (kind == NoUpdate)
             continue;
-        FileInfo file = record;
         file.updateKind = kind;
         file.reason = reason;
         if (file.updateKind == FullUpdate) {
@@ -154,9 +179,9 @@ void FileUpdater::CheckFiles()
         }
         // A folder standing where the file goes is cleared by the caller after the check: that file waits.
         if (m_updateDuringCheck && !(file.reason == NewFile && QFileInfo(file.paths.installedPath()).isDir()))
-            handOver(file);
+            handOver(index);
         else
-            results.append(file);
+            results.append(index);
     }
     reporter.flush();
     QMutexLocker lock(&m_mutex);
@@ -267,7 +292,7 @@ void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)
         m_filesToUpdate.append(m_heldBack);
         m_heldBack.clear();
         std::sort(m_filesToUpdate.begin() + m_nextFileIndex, m_filesToUpdate.end(),
-                  [](const FileInfo& a, const FileInfo& b) { return a.paths.key < b.paths.key; });
+                  [this](int a, int b) { return m_files[size_t(a)].paths.key < m_files[size_t(b)].paths.key; });
     }
     emit checkComplete(bytesToUpdate, bytesToDownload);
 }
@@ -313,7 +338,8 @@ void FileUpdater::Stop()
 
     QMutexLocker lock(&m_mutex);
     m_updateTasks.clear();
-    m_filesToCheck.clear();
+    m_files.clear();
+    m_files.shrink_to_fit();
     m_filesToUpdate.clear();
     m_heldBack.clear();
     m_filesUpdating.clear();

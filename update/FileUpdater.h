@@ -24,6 +24,7 @@
 // pool of its own) into "<target>.newstream"; once the download is complete the result must match the
 // archive's central directory and the table of contents, or the archive is extracted as usual instead.
 
+#include "platform/FileSync.h"
 #include "update/GameFilePaths.h"
 
 #include <QFuture>
@@ -38,7 +39,9 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class FileDownloader;
 class NetworkManager;
@@ -106,6 +109,7 @@ public:
     ~FileUpdater() override;
 
     void AddFile(const FileInfo& file);
+    void AddFiles(std::vector<FileInfo>&& files);
     void Setup(NetworkManager* networkManager, const QByteArray& sessionTicket, const QString& temporaryFolder,
                const QStringList& fingerprints, const QString& autoupdateBase);
     // xdelta3 beside the launcher by default; tests and tools may name another program.
@@ -127,8 +131,12 @@ public:
     void Stop();
 
     QList<FileInfo> FilesToUpdate() const;
-    // Files the last update wrote (installed files, and "version.txt.temp"); they are not synced to disk yet.
-    QStringList WrittenFiles() const;
+    // Calls visit for each of FilesToUpdate without copying them, under the updater's lock: visit must not
+    // call back into the updater.
+    void ForEachFileToUpdate(const std::function<void(const FileInfo&)>& visit) const;
+    // Makes the files the last update wrote (installed files, and "version.txt.temp") durable; false with a
+    // message when one could not be synced.
+    bool SyncWrittenFiles(QString& error);
 
     // Steps of an update task, run on pool threads.
     bool UnzipFile(const QString& source, const QString& target, QString& error);
@@ -172,6 +180,7 @@ private slots:
 private:
     struct Updating
     {
+        int index = -1; // of the record in m_files
         FileInfo file;
         FileDownloader* downloader = nullptr;
         std::shared_ptr<StreamExtractor> stream; // set while the archive is extracted as it downloads
@@ -199,7 +208,7 @@ private:
                   int& reason, CheckReporter& reporter);
     QString md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter);
     // Hands a file found out of date to the running update at once (check workers, update during check).
-    void handOver(FileInfo file);
+    void handOver(int index);
     void startHandedOver();
     void beginUpdate();
     void CheckRemainingFileUpdates();
@@ -220,10 +229,12 @@ private:
     void failUpdate(const QString& message, QNetworkReply::NetworkError code, Cause cause);
 
     NetworkManager* m_networkManager = nullptr;
-    QList<FileInfo> m_filesToCheck;
-    QList<FileInfo> m_filesToUpdate;
+    // Every record of the pass, one copy each: the lists below hold positions in it. Filled before the check
+    // and never resized while a check or an update runs; a check worker writes only the record it checks.
+    std::vector<FileInfo> m_files;
+    QVector<int> m_filesToUpdate;
     // Files the check found out of date that wait for StartUpdate (update during check); guarded by m_mutex.
-    QList<FileInfo> m_heldBack;
+    QVector<int> m_heldBack;
     QMap<QString, Updating> m_filesUpdating;
     QStringList m_fingerprints;
     // The check runs on its own pool; files are handed out through m_nextCheck in m_checkOrder.
@@ -256,6 +267,6 @@ private:
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;
     QList<QFuture<QString>> m_updateTasks;
-    QStringList m_writtenFiles; // guarded by m_mutex
+    Platform::FileSync m_writtenFiles; // guarded by m_mutex
     QString m_patchProgram;
 };

@@ -61,7 +61,7 @@ void FileUpdater::StartUpdate()
     {
         QMutexLocker lock(&m_mutex);
         for (int i = 0; i < m_filesToUpdate.size(); ++i) {
-            FileInfo& file = m_filesToUpdate[i];
+            FileInfo& file = m_files[size_t(m_filesToUpdate.at(i))];
             LOG_INFO() << file.paths.key << ", Reason: " << ReasonName(file.reason)
                        << (i < m_nextFileIndex ? ", started during the check" : "");
             if (file.paths.isVersionFile)
@@ -73,15 +73,16 @@ void FileUpdater::StartUpdate()
 
 // Check worker: the file goes to the end of the update list, and the main thread is asked once to start
 // what has been handed over since it last looked.
-void FileUpdater::handOver(FileInfo file)
+void FileUpdater::handOver(int index)
 {
+    FileInfo& file = m_files[size_t(index)];
     if (file.paths.isVersionFile)
         file.updateKind = FullUpdate;
     {
         QMutexLocker lock(&m_mutex);
         if (m_abortRequested)
             return;
-        m_filesToUpdate.append(file);
+        m_filesToUpdate.append(index);
     }
     if (!m_handOverPosted.exchange(true))
         QMetaObject::invokeMethod(
@@ -132,7 +133,8 @@ void FileUpdater::StartNextDownloads(int limit)
     {
         QMutexLocker lock(&m_mutex);
         while (m_nextFileIndex < m_filesToUpdate.size() && m_filesUpdating.size() < limit) {
-            const FileInfo file = m_filesToUpdate.at(m_nextFileIndex);
+            const int index = m_filesToUpdate.at(m_nextFileIndex);
+            const FileInfo file = m_files[size_t(index)];
             const bool patch = file.updateKind == PatchUpdate;
             const QString source = patch ? file.patchUrl : file.archiveUrl();
             const QString path = patch ? file.paths.patchDownload() : file.paths.archiveDownload();
@@ -155,7 +157,7 @@ void FileUpdater::StartNextDownloads(int limit)
             connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
             connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
             m_filesUpdating.insert(
-                path, Updating{file, downloader,
+                path, Updating{index, file, downloader,
                                file.updateKind == FullUpdate ? streamFor(file, path, *downloader) : nullptr});
             started.append({downloader, file.paths.key});
         }
@@ -238,9 +240,10 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
         updating.stream->abandon(QStringLiteral("the archive is downloaded once more"));
     releaseDownloader(updating.downloader);
     QFile::remove(archive);
-    updating.file.updateKind = FullUpdate;
-    ++updating.file.mismatches;
-    m_filesToUpdate.append(updating.file);
+    FileInfo& record = m_files[size_t(updating.index)];
+    record.updateKind = FullUpdate;
+    ++record.mismatches;
+    m_filesToUpdate.append(updating.index);
     lock.unlock();
     CheckRemainingFileUpdates();
     return true;
@@ -291,8 +294,9 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     if (updated) {
         {
             QMutexLocker lock(&m_mutex);
-            m_writtenFiles.append(target +
-                                  (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString()));
+            const QString written =
+                target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
+            m_writtenFiles.add(written.toStdString());
         }
         LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
         emit internalPatchFileComplete(archive);
@@ -426,8 +430,8 @@ void FileUpdater::OnPatchFileFailed(QString patchFileName, QString error)
     LOG_ERROR() << QStringLiteral("%1 : patching failed -> starting full download").arg(patchFileName);
     Updating entry = m_filesUpdating.take(patchFileName);
     releaseDownloader(entry.downloader);
-    entry.file.updateKind = FullUpdate;
-    m_filesToUpdate.append(entry.file);
+    m_files[size_t(entry.index)].updateKind = FullUpdate;
+    m_filesToUpdate.append(entry.index);
     lock.unlock();
     emit patchFileFailed(entry.file.fileSize + entry.file.compressedSize);
     CheckRemainingFileUpdates();

@@ -6,7 +6,6 @@
 #include "log/Logger.h"
 #include "net/NetworkManager.h"
 #include "net/UserAgent.h"
-#include "platform/FileSync.h"
 #include "platform/PathKey.h"
 #include "settings/LauncherPreferences.h"
 #include "update/ServerSelection.h"
@@ -145,9 +144,12 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
     QHash<QString, QStringList> candidatesByKey;
     for (const QString& candidate : qAsConst(candidates))
         candidatesByKey[Platform::pathKey(candidate)].append(candidate);
-    QList<FileUpdater::FileInfo> files;
+    std::vector<FileUpdater::FileInfo> files;
+    files.reserve(size_t(m_fileMap.size()));
     const QString archiveBase = base + QDir::cleanPath(available.perFileFolder()) + QLatin1Char('/');
-    for (auto it = m_fileMap.cbegin(); it != m_fileMap.cend(); ++it) {
+    // The table's records are consumed as they become the updater's, so that a large game is never held
+    // twice; the caller drops the table anyway.
+    for (auto it = m_fileMap.begin(); it != m_fileMap.end(); it = m_fileMap.erase(it)) {
         const QString& key = it.key();
         FileUpdater::FileInfo info;
         if (!GameFilePaths::derive(gameFolder(), downloadsFolder(), key, info.paths, error))
@@ -160,17 +162,17 @@ bool UpdateFlow::addFilesToUpdater(QSet<QString>& candidates, QString& error)
         info.patchUrl = it->patchPath.isEmpty() ? QString() : joinUrl(base, it->patchPath);
         info.patchSize = it->patchFileSize;
         info.patchMd5 = it->patchMd5;
-        files.append(info);
-        for (QString path = info.paths.relativePath(); !path.isEmpty(); path = DirectoryOf(path)) {
+        files.push_back(std::move(info));
+        const FileUpdater::FileInfo& added = files.back();
+        for (QString path = added.paths.relativePath(); !path.isEmpty(); path = DirectoryOf(path)) {
             for (const QString& candidate : candidatesByKey.take(Platform::pathKey(path)))
                 candidates.remove(candidate);
         }
-        const QFileInfo file(info.paths.installedPath());
+        const QFileInfo file(added.paths.installedPath());
         installedBytes += file.isFile() ? file.size() : qint64(it->fileSize);
     }
     // Handed over only once every key proved usable: a refused release touches nothing.
-    for (const FileUpdater::FileInfo& info : qAsConst(files))
-        m_fileUpdater->AddFile(info);
+    m_fileUpdater->AddFiles(std::move(files));
     m_progress.setInstalledBytes(installedBytes);
     return true;
 }
@@ -204,10 +206,14 @@ void UpdateFlow::deleteOutdated()
 // is empty, else the pass fails rather than deleting what is not ours.
 bool UpdateFlow::clearBlockingFolders(QString& error)
 {
-    for (const FileUpdater::FileInfo& file : m_fileUpdater->FilesToUpdate()) {
+    QList<GameFilePaths> blocked;
+    m_fileUpdater->ForEachFileToUpdate([&blocked](const FileUpdater::FileInfo& file) {
         const QFileInfo target(file.paths.installedPath());
-        if (!target.isDir() || target.isSymLink())
-            continue;
+        if (target.isDir() && !target.isSymLink())
+            blocked.append(file.paths);
+    });
+    for (const GameFilePaths& paths : qAsConst(blocked)) {
+        const QFileInfo target(paths.installedPath());
         if (QDir().rmdir(target.filePath()))
             continue;
         if (!m_gameFolderIsInstallation) {
@@ -215,7 +221,7 @@ bool UpdateFlow::clearBlockingFolders(QString& error)
                         .arg(target.filePath());
             return false;
         }
-        LOG_INFO() << "Delete out-dated folder and subfolders" << file.paths.relativePath();
+        LOG_INFO() << "Delete out-dated folder and subfolders" << paths.relativePath();
         RemoveFolder(target.filePath());
     }
     return true;
@@ -245,7 +251,10 @@ void UpdateFlow::StartFileUpdate()
     // The check phase starts before the files are handed over: they set its total.
     m_progress.reset(PassProgress::Phase::Checking);
     QString error;
-    if (!addFilesToUpdater(candidates, error)) {
+    const bool added = addFilesToUpdater(candidates, error);
+    // The updater holds the records now; the parsed table is read again by the next pass.
+    m_fileMap.clear();
+    if (!added) {
         stopFileUpdater();
         LOG_ERROR() << error;
         m_view.showStatusPage(UpdateText(error));
@@ -281,8 +290,9 @@ void UpdateFlow::emitVerifyReport()
 {
     QStringList missing;
     QStringList differing;
-    for (const FileUpdater::FileInfo& info : m_fileUpdater->FilesToUpdate())
+    m_fileUpdater->ForEachFileToUpdate([&missing, &differing](const FileUpdater::FileInfo& info) {
         (info.reason == FileUpdater::NewFile ? missing : differing).append(info.paths.relativePath());
+    });
     missing.sort();
     differing.sort();
     emit verifyReport(missing, differing, m_outdatedFiles);
@@ -385,13 +395,10 @@ bool UpdateFlow::promoteVersionFile()
 // check repairs) or the new one over durable files.
 bool UpdateFlow::syncWrittenFiles()
 {
-    std::vector<std::string> paths;
-    for (const QString& path : m_fileUpdater->WrittenFiles())
-        paths.push_back(path.toStdString());
-    std::string error;
-    if (Platform::syncFiles(paths, error))
+    QString error;
+    if (m_fileUpdater->SyncWrittenFiles(error))
         return true;
-    LOG_ERROR() << QString::fromStdString(error);
+    LOG_ERROR() << error;
     return false;
 }
 

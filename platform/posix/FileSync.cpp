@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,40 +9,80 @@
 
 namespace Platform {
 
-// One syncfs per file system flushes everything written there, which costs far less than one fsync per
-// file; files on other file systems get their own.
-bool syncFiles(const std::vector<std::string>& paths, std::string& error)
+namespace {
+
+std::string failure(const std::string& path, int code)
 {
-    std::set<dev_t> synced;
-    for (const std::string& path : paths) {
-        struct stat info = {};
-        if (stat(path.c_str(), &info) != 0) {
-            error = "cannot sync " + path + ": " + std::strerror(errno);
-            return false;
-        }
-        if (synced.count(info.st_dev) != 0)
-            continue;
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            error = "cannot sync " + path + ": " + std::strerror(errno);
-            return false;
-        }
+    return "cannot sync " + path + ": " + std::strerror(code);
+}
+
+} // namespace
+
+FileSync::~FileSync()
+{
+    clear();
+}
+
+// One syncfs per file system flushes everything written there, which costs far less than one fsync per
+// file. The file kept open for it may be replaced or removed later in the pass: the descriptor still
+// names its file system.
+void FileSync::add(const std::string& path)
+{
 #ifdef __linux__
-        const int result = syncfs(fd);
-#else
-        const int result = fsync(fd);
-#endif
-        const int syncError = errno;
-        close(fd);
-        if (result != 0) {
-            error = "cannot sync " + path + ": " + std::strerror(syncError);
-            return false;
-        }
-#ifdef __linux__
-        synced.insert(info.st_dev);
-#endif
+    struct stat info = {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (m_error.empty())
+            m_error = failure(path, errno);
+        return;
     }
-    return true;
+    if (m_open.count(info.st_dev) != 0)
+        return;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (m_error.empty())
+            m_error = failure(path, errno);
+        return;
+    }
+    m_open.emplace(info.st_dev, fd);
+#else
+    m_paths.push_back(path);
+#endif
+}
+
+bool FileSync::syncAll(std::string& error)
+{
+    bool synced = m_error.empty();
+    error = m_error;
+#ifdef __linux__
+    for (const auto& volume : m_open) {
+        if (synced && syncfs(volume.second) != 0) {
+            error = "cannot sync a file system of the game folder: " + std::string(std::strerror(errno));
+            synced = false;
+        }
+    }
+#endif
+    for (const std::string& path : m_paths) {
+        if (!synced)
+            break;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || fsync(fd) != 0) {
+            error = failure(path, errno);
+            synced = false;
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    clear();
+    return synced;
+}
+
+void FileSync::clear()
+{
+    for (const auto& volume : m_open)
+        close(volume.second);
+    m_open.clear();
+    m_paths.clear();
+    m_error.clear();
 }
 
 } // namespace Platform

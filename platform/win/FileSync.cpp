@@ -6,26 +6,43 @@
 
 namespace Platform {
 
+FileSync::~FileSync() = default;
+
 // Windows has no per-volume flush for unprivileged callers: every file is flushed on its own.
-bool syncFiles(const std::vector<std::string>& paths, std::string& error)
+void FileSync::add(const std::string& path)
 {
-    for (const std::string& path : paths) {
+    m_paths.push_back(path);
+}
+
+bool FileSync::syncAll(std::string& error)
+{
+    bool synced = true;
+    for (const std::string& path : m_paths) {
         const HANDLE file =
             CreateFileW(Win::toNativePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             error = "cannot sync " + path + ": error " + std::to_string(GetLastError());
-            return false;
+            synced = false;
+            break;
         }
         const BOOL flushed = FlushFileBuffers(file);
         const DWORD flushError = GetLastError();
         CloseHandle(file);
         if (!flushed) {
             error = "cannot sync " + path + ": error " + std::to_string(flushError);
-            return false;
+            synced = false;
+            break;
         }
     }
-    return true;
+    clear();
+    return synced;
+}
+
+void FileSync::clear()
+{
+    m_paths.clear();
+    m_error.clear();
 }
 
 } // namespace Platform
