@@ -47,8 +47,8 @@ private slots:
     void manyFilesAreAllChecked();
     void stopDuringHashingSuppressesCheckComplete();
     void installsGameFromNginx();
+    void patchesChangedFiles_data();
     void patchesChangedFiles();
-    void updatesStartDuringCheck();
     void failedPatchFallsBackToFullArchive();
     void corruptArchiveLeavesInstalledFile();
     void downloadFailuresAreErrors_data();
@@ -312,44 +312,18 @@ void tst_FileUpdater::installsGameFromNginx()
     QVERIFY(QDir(downloads.path()).entryList(QStringList{"*.zip"}, QDir::Files).isEmpty());
 }
 
-void tst_FileUpdater::patchesChangedFiles()
+void tst_FileUpdater::patchesChangedFiles_data()
 {
-    Release release;
-    QString error;
-    QVERIFY2(ReleaseFixture::publish(release.tree.path(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error),
-             qPrintable(error));
-    QVERIFY2(release.nginx.start(release.tree.path(), &error), qPrintable(error));
-
-    QTemporaryDir game;
-    QVERIFY(ReleaseFixture::writeFiles(game.path(), m_v1));
-    QTemporaryDir downloads;
-    FileUpdater updater;
-    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
-                                         game.path(), downloads.path()))
-        updater.AddFile(record);
-    QVERIFY(runCheck(updater, true));
-    const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
-    const auto level0 = std::find_if(planned.cbegin(), planned.cend(), [](const FileUpdater::FileInfo& f) {
-        return f.paths.key.endsWith("data/level0.bin.zip");
-    });
-    QVERIFY(level0 != planned.cend());
-    QCOMPARE(level0->updateKind, int(FileUpdater::PatchUpdate));
-
-    QSignalSpy patched(&updater, &FileUpdater::patchProgress);
-    QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
-    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
-    QVERIFY(!patched.isEmpty());
-    QVERIFY(fallbacks.isEmpty());
-    for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
-        QCOMPARE(read(game.filePath(it.key())), it.value());
-    QVERIFY(!QFile::exists(game.filePath("data/level0.bin.newpatched")));
+    QTest::addColumn<bool>("duringCheck");
+    QTest::newRow("after the check") << false;
+    QTest::newRow("during the check") << true;
 }
 
 // With updates during the check, the patched file is hashed first and its patch is fetched before the check
 // has finished; the update still ends only after StartUpdate, with every file right.
-void tst_FileUpdater::updatesStartDuringCheck()
+void tst_FileUpdater::patchesChangedFiles()
 {
+    QFETCH(bool, duringCheck);
     Release release;
     QString error;
     QVERIFY2(ReleaseFixture::publish(release.tree.path(), {{"1.0.0.0", m_v1}, {"1.1.0.0", m_v2}}, &error),
@@ -361,7 +335,7 @@ void tst_FileUpdater::updatesStartDuringCheck()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    updater.SetUpdateDuringCheck(true);
+    updater.SetUpdateDuringCheck(duringCheck);
     for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, m_version1,
                                          game.path(), downloads.path()))
         updater.AddFile(record);
@@ -371,16 +345,26 @@ void tst_FileUpdater::updatesStartDuringCheck()
     QSignalSpy complete(&updater, &FileUpdater::complete);
     QVERIFY(runCheck(updater, true));
     QVERIFY(complete.isEmpty());
-    QVERIFY2(events.indexOf("data/level0.bin.zip") >= 0, qPrintable(events.join(", ")));
-    QVERIFY2(events.indexOf("data/level0.bin.zip") < events.indexOf("check complete"), qPrintable(events.join(", ")));
+    const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
+    const auto level0 = std::find_if(planned.cbegin(), planned.cend(), [](const FileUpdater::FileInfo& f) {
+        return f.paths.key.endsWith("data/level0.bin.zip");
+    });
+    QVERIFY(level0 != planned.cend());
+    QCOMPARE(level0->updateKind, int(FileUpdater::PatchUpdate));
+    const int started = events.indexOf("data/level0.bin.zip");
+    QVERIFY2(duringCheck ? started >= 0 && started < events.indexOf("check complete") : started < 0,
+             qPrintable(events.join(", ")));
 
+    QSignalSpy patched(&updater, &FileUpdater::patchProgress);
     QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
     QVERIFY2(runUpdate(updater, &error), qPrintable(error));
     QCOMPARE(complete.size(), 1);
+    QVERIFY(duringCheck || !patched.isEmpty());
     QVERIFY(fallbacks.isEmpty());
     QCOMPARE(events.count("data/level0.bin.zip"), 1);
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
+    QVERIFY(!QFile::exists(game.filePath("data/level0.bin.newpatched")));
 }
 
 void tst_FileUpdater::failedPatchFallsBackToFullArchive()

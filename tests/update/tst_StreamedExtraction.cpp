@@ -87,6 +87,13 @@ private:
     bool publish(bool compressible, QString* error);
     QString archivePath() const { return m_tree->path() + '/' + m_version.perFileFolder() + "data/big.bin.zip"; }
     FileUpdater::FileInfo record(const QString& gameFolder, const QString& downloads, const QString& url) const;
+    // Sets the updater up to fetch the release's one file from archiveUrl, streaming anything over a kilobyte.
+    FileUpdater::FileInfo feed(FileUpdater& updater, const QString& gameFolder, const QString& downloads,
+                               const QString& base, const QString& archiveUrl);
+    QString archiveUrl(const NginxServer& nginx) const
+    {
+        return nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip");
+    }
     bool update(FileUpdater& updater, QString* error);
     static bool leftovers(const QString& gameFolder);
 
@@ -130,6 +137,18 @@ FileUpdater::FileInfo tst_StreamedExtraction::record(const QString& gameFolder, 
         file.compressedSize = qint64(it->compressedFileSize);
         file.md5 = it->md5;
     }
+    return file;
+}
+
+FileUpdater::FileInfo tst_StreamedExtraction::feed(FileUpdater& updater, const QString& gameFolder,
+                                                   const QString& downloads, const QString& base,
+                                                   const QString& archiveUrl)
+{
+    updater.Setup(&m_network, QByteArray(), downloads, QStringList(), base);
+    updater.SetStreamingThreshold(1024);
+    FileUpdater::FileInfo file = record(gameFolder, downloads, archiveUrl);
+    file.compressedSize = QFileInfo(archivePath()).size();
+    updater.AddFile(file);
     return file;
 }
 
@@ -178,13 +197,7 @@ void tst_StreamedExtraction::installsWhileDownloading()
     QTemporaryDir game;
     QTemporaryDir downloads;
     FileUpdater updater;
-    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), nginx.httpUrl().toString());
-    updater.SetStreamingThreshold(1024);
-    FileUpdater::FileInfo file =
-        record(game.path(), downloads.path(),
-               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip"));
-    file.compressedSize = QFileInfo(archivePath()).size();
-    updater.AddFile(file);
+    feed(updater, game.path(), downloads.path(), nginx.httpUrl().toString(), archiveUrl(nginx));
     QSignalSpy extracted(&updater, &FileUpdater::extractProgress);
     QVERIFY2(update(updater, &error), qPrintable(error));
 
@@ -221,11 +234,7 @@ void tst_StreamedExtraction::corruptStreamIsRefused()
     QVERIFY(ReleaseFixture::writeFiles(game.path(), {{"data/big.bin", "installed before"}}));
     QTemporaryDir downloads;
     FileUpdater updater;
-    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), nginx.httpUrl().toString());
-    updater.SetStreamingThreshold(1024);
-    updater.AddFile(
-        record(game.path(), downloads.path(),
-               nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip")));
+    feed(updater, game.path(), downloads.path(), nginx.httpUrl().toString(), archiveUrl(nginx));
     QSignalSpy failed(&updater, &FileUpdater::error);
     m_log->clear();
     QVERIFY(!update(updater, &error));
@@ -264,14 +273,12 @@ void tst_StreamedExtraction::interruptedDownloadFallsBack()
     QTemporaryDir game;
     QTemporaryDir downloads;
     FileUpdater updater;
-    updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), server.url("/").toString());
-    updater.SetStreamingThreshold(1024);
-    const FileUpdater::FileInfo file = record(game.path(), downloads.path(), server.url("/big.bin.zip").toString());
+    const FileUpdater::FileInfo file =
+        feed(updater, game.path(), downloads.path(), server.url("/").toString(), server.url("/big.bin.zip").toString());
     if (interruption == "partial") {
         QVERIFY(QDir().mkpath(QFileInfo(file.paths.archiveDownload()).path()));
         QVERIFY(write(file.paths.archiveDownload(), archive.left(archive.size() / 2)));
     }
-    updater.AddFile(file);
     m_log->clear();
     QVERIFY2(update(updater, &error), qPrintable(error));
 
