@@ -27,6 +27,9 @@ public:
 
     // Notes a written file. A file that cannot be noted makes the next syncAll fail with its name.
     void add(const std::string& path);
+    // Asks the system to start writing a finished file to the disk now, without waiting for it, so that
+    // syncAll finds little left to do. Any thread; does nothing where the system has no such request.
+    static void startWriteback(const std::string& path);
     // Flushes everything noted since the last call (or clear) and forgets it; false with a message naming
     // the first file that could not be noted or synced.
     bool syncAll(std::string& error);

@@ -292,11 +292,13 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     if (m_abortRequested)
         return QStringLiteral("User aborted");
     if (updated) {
+        const QString writtenPath =
+            target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
+        const std::string written = writtenPath.toStdString();
+        Platform::FileSync::startWriteback(written);
         {
             QMutexLocker lock(&m_mutex);
-            const QString written =
-                target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
-            m_writtenFiles.add(written.toStdString());
+            m_writtenFiles.add(written);
         }
         LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
         emit internalPatchFileComplete(archive);

@@ -49,6 +49,20 @@ void FileSync::add(const std::string& path)
 #endif
 }
 
+void FileSync::startWriteback(const std::string& path)
+{
+#ifdef __linux__
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Failures do not matter here: syncAll makes the file durable in any case.
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    close(fd);
+#else
+    (void)path;
+#endif
+}
+
 bool FileSync::syncAll(std::string& error)
 {
     bool synced = m_error.empty();

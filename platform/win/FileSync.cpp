@@ -14,6 +14,9 @@ void FileSync::add(const std::string& path)
     m_paths.push_back(path);
 }
 
+// FlushFileBuffers waits for the disk; there is no request that only starts the writing.
+void FileSync::startWriteback(const std::string&) {}
+
 bool FileSync::syncAll(std::string& error)
 {
     bool synced = true;
