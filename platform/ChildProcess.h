@@ -1,8 +1,9 @@
 #pragma once
 
 // A QProcess whose program never outlives the launcher: it is killed when the launcher ends, also when
-// the launcher is killed or crashes (see ChildLifetime.h). Used for xdelta3, which the file updater runs
-// from a pool thread while the player may close or kill the launcher at any moment.
+// the launcher is killed or crashes (see ChildLifetime.h). Used on Windows for xdelta3 (elsewhere PipedChild
+// starts it more cheaply), which the file updater runs from a pool thread while the player may close or kill
+// the launcher at any moment.
 //
 // On Linux the kernel kills the child when the thread that started it ends, not only when the process
 // ends: start the program from a thread that waits for it to finish (as FileUpdater::PatchFile does,

@@ -3,7 +3,6 @@
 #include "update/FileUpdater.h"
 
 #include "log/Logger.h"
-#include "platform/ChildProcess.h"
 #include "platform/ConsoleOutput.h"
 #include "update/ReleaseSignature.h"
 #include "update/XdeltaProgress.h"
@@ -12,6 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
+#ifdef Q_OS_WIN
+#include "platform/ChildProcess.h"
+#else
+#include "platform/PipedChild.h"
+#endif
 
 namespace {
 
@@ -60,6 +65,112 @@ bool installPatchedFile(const QString& md5, const QString& sha256, const QString
     return true;
 }
 
+// xdelta3 as a child that dies with the launcher: a ChildProcess (job object) on Windows, a vforked child
+// elsewhere, which a busy launcher starts hundreds of times a pass at the cost of the program alone.
+class PatchRun
+{
+public:
+    bool start(const QString& program, const QStringList& arguments, QString& error);
+    // True once the program has ended; its output is collected meanwhile.
+    bool waitForFinished(int timeoutMs);
+    QByteArray takeOutput();
+    void kill();
+    bool succeeded() const;
+    QString endText() const;
+
+private:
+#ifdef Q_OS_WIN
+    ChildProcess m_process;
+#else
+    Platform::PipedChild m_child;
+#endif
+};
+
+#ifdef Q_OS_WIN
+
+bool PatchRun::start(const QString& program, const QStringList& arguments, QString& error)
+{
+    // xdelta3 writes its progress to standard error on Linux and to standard output on Windows.
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(program, arguments);
+    if (m_process.waitForStarted())
+        return true;
+    error = m_process.errorString();
+    return false;
+}
+
+bool PatchRun::waitForFinished(int timeoutMs)
+{
+    return m_process.waitForFinished(timeoutMs) || m_process.state() == QProcess::NotRunning;
+}
+
+QByteArray PatchRun::takeOutput()
+{
+    return m_process.readAll();
+}
+
+void PatchRun::kill()
+{
+    m_process.kill();
+}
+
+bool PatchRun::succeeded() const
+{
+    return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+QString PatchRun::endText() const
+{
+    return m_process.errorString();
+}
+
+#else
+
+std::string nativeText(const QString& text)
+{
+    const QByteArray bytes = QFile::encodeName(text);
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+bool PatchRun::start(const QString& program, const QStringList& arguments, QString& error)
+{
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(nativeText(argument));
+    std::string message;
+    if (m_child.start(nativeText(program), words, message))
+        return true;
+    error = QString::fromStdString(message);
+    return false;
+}
+
+bool PatchRun::waitForFinished(int timeoutMs)
+{
+    return m_child.waitForFinished(timeoutMs);
+}
+
+QByteArray PatchRun::takeOutput()
+{
+    return QByteArray::fromStdString(m_child.takeOutput());
+}
+
+void PatchRun::kill()
+{
+    m_child.kill();
+}
+
+bool PatchRun::succeeded() const
+{
+    return m_child.succeeded();
+}
+
+QString PatchRun::endText() const
+{
+    return QString::fromStdString(m_child.endText());
+}
+
+#endif
+
 } // namespace
 
 bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const QString& target, QString& error,
@@ -71,13 +182,11 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
 
     // Killed with the launcher. On Linux that also happens when this pool thread ends, which it cannot do
     // while xdelta3 runs: it waits for the program below, on every path.
-    ChildProcess xdelta;
-    // xdelta3 writes its progress to standard error on Linux and to standard output on Windows.
-    xdelta.setProcessChannelMode(QProcess::MergedChannels);
-    xdelta.start(m_patchProgram, arguments);
-    if (!xdelta.waitForStarted()) {
+    PatchRun xdelta;
+    QString startError;
+    if (!xdelta.start(m_patchProgram, arguments, startError)) {
         error = QStringLiteral("could not start the patch program ") + QDir::toNativeSeparators(m_patchProgram) +
-                QStringLiteral(": ") + xdelta.errorString();
+                QStringLiteral(": ") + startError;
         return false;
     }
     QElapsedTimer clock;
@@ -85,7 +194,7 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     XdeltaProgress progressReader;
     QString lastOutput;
     auto readProgress = [&] {
-        const QString output = Platform::decodeConsoleOutput(xdelta.readAll());
+        const QString output = Platform::decodeConsoleOutput(xdelta.takeOutput());
         if (output.isEmpty())
             return;
         lastOutput = output;
@@ -97,17 +206,17 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     };
     // waitForFinished returns the moment xdelta3 exits (reading its output meanwhile); the slices only let
     // progress, the time limit and an abort be looked at while a large file is patched.
-    while (!xdelta.waitForFinished(kWaitSliceMs) && xdelta.state() != QProcess::NotRunning) {
+    while (!xdelta.waitForFinished(kWaitSliceMs)) {
         readProgress();
         if (clock.elapsed() > kPatchTimeLimitMs) {
             xdelta.kill();
-            xdelta.waitForFinished();
-            error = QStringLiteral("error waiting for xdelta tool ") + xdelta.errorString();
+            xdelta.waitForFinished(-1);
+            error = QStringLiteral("error waiting for xdelta tool ") + xdelta.endText();
             return false;
         }
         if (m_abortRequested) {
             xdelta.kill();
-            xdelta.waitForFinished();
+            xdelta.waitForFinished(-1);
             error = QStringLiteral("User abort");
             return false;
         }
@@ -116,9 +225,9 @@ bool FileUpdater::PatchFile(const QString& md5, const QString& patchFile, const 
     readProgress();
     LOG_DEBUG() << patchFile << " : " << progressReader.processed();
 
-    if (xdelta.exitStatus() != QProcess::NormalExit || xdelta.exitCode() != 0) {
+    if (!xdelta.succeeded()) {
         error = QStringLiteral("error during decoding of patch file ") + patchFile + QStringLiteral(", xdelta:") +
-                (lastOutput.isEmpty() ? xdelta.errorString() : lastOutput);
+                (lastOutput.isEmpty() ? xdelta.endText() : lastOutput);
         return false;
     }
     if (!installPatchedFile(md5, sha256, newFile, target, error))

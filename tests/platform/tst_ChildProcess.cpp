@@ -1,7 +1,9 @@
-// A program started through ChildProcess dies with the process that started it, also when that process
-// is killed and gets no chance to clean up; and a child whose parent is already gone never runs.
+// A program started through ChildProcess or PipedChild dies with the process that started it, also when
+// that process is killed and gets no chance to clean up; and a child whose parent is already gone never
+// runs. PipedChild hands over the program's output and how it ended.
 
 #include "platform/ChildLifetime.h"
+#include "platform/PipedChild.h"
 #include "support/TestPaths.h"
 
 #include <QProcess>
@@ -19,7 +21,10 @@ class tst_ChildProcess : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void childDiesWithKilledParent_data();
     void childDiesWithKilledParent();
+    void pipedChildReports_data();
+    void pipedChildReports();
     void bindingAfterFork_data();
     void bindingAfterFork();
 };
@@ -49,10 +54,19 @@ void tst_ChildProcess::initTestCase()
     QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
 }
 
+void tst_ChildProcess::childDiesWithKilledParent_data()
+{
+    QTest::addColumn<QStringList>("mode");
+    QTest::newRow("ChildProcess") << QStringList();
+    QTest::newRow("PipedChild") << QStringList{"--piped"};
+}
+
 void tst_ChildProcess::childDiesWithKilledParent()
 {
+    QFETCH(QStringList, mode);
     QProcess parent;
-    parent.start(TestPaths::builtProgram("child_process_parent"), {TestPaths::builtProgram("sleeper"), "300"});
+    parent.start(TestPaths::builtProgram("child_process_parent"),
+                 mode + QStringList{TestPaths::builtProgram("sleeper"), "300"});
     QVERIFY(parent.waitForStarted());
     QTRY_VERIFY(parent.canReadLine());
     const pid_t child = static_cast<pid_t>(parent.readLine().trimmed().toLongLong());
@@ -98,6 +112,49 @@ void tst_ChildProcess::bindingAfterFork()
         QVERIFY(killedBySigkill(status));
 }
 
+void tst_ChildProcess::pipedChildReports_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("both streams, exit 0") << "/bin/sh"
+                                          << "echo out; echo err >&2" << true << true << "exit code 0"
+                                          << "out\nerr\n";
+    QTest::newRow("exit 3") << "/bin/sh"
+                            << "echo failing; exit 3" << true << false << "exit code 3"
+                            << "failing\n";
+    QTest::newRow("killed") << "/bin/sh"
+                            << "kill -9 $$" << true << false << "killed by signal 9"
+                            << "";
+    QTest::newRow("no such program") << "/nonexistent/xdelta3"
+                                     << "" << false << false << ""
+                                     << "";
+}
+
+void tst_ChildProcess::pipedChildReports()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, script);
+    QFETCH(bool, started);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, ending);
+    QFETCH(QString, output);
+    Platform::PipedChild child;
+    std::string error;
+    QCOMPARE(child.start(program.toStdString(), {"-c", script.toStdString()}, error), started);
+    if (!started) {
+        QVERIFY2(QString::fromStdString(error).contains(program), error.c_str());
+        return;
+    }
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.succeeded(), succeeded);
+    QCOMPARE(QString::fromStdString(child.endText()), ending);
+    QCOMPARE(QString::fromStdString(child.takeOutput()), output);
+}
+
 #else
 
 void tst_ChildProcess::initTestCase()
@@ -105,7 +162,10 @@ void tst_ChildProcess::initTestCase()
     QSKIP("the death of a parent is observed through Linux process facilities");
 }
 
+void tst_ChildProcess::childDiesWithKilledParent_data() {}
 void tst_ChildProcess::childDiesWithKilledParent() {}
+void tst_ChildProcess::pipedChildReports_data() {}
+void tst_ChildProcess::pipedChildReports() {}
 void tst_ChildProcess::bindingAfterFork_data() {}
 void tst_ChildProcess::bindingAfterFork() {}
 
