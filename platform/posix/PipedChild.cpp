@@ -29,8 +29,7 @@ constexpr int kExecFailed = 127;
     // Handlers of the launcher must never run in here: back to the defaults before signals are let in.
     for (int signal = 1; signal < NSIG; ++signal) {
         struct sigaction action = {};
-        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN &&
-            action.sa_handler != SIG_DFL) {
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN && action.sa_handler != SIG_DFL) {
             action.sa_handler = SIG_DFL;
             action.sa_flags = 0;
             sigaction(signal, &action, nullptr);
