@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <cstring>
 #include <limits>
@@ -26,19 +27,9 @@ constexpr int kZip64LocalSizesBytes = 16;
 constexpr int kStored = 0;
 constexpr int kDeflated = 8;
 
-quint16 littleEndian16(const QByteArray& bytes, int at)
+template <typename T> T littleEndian(const QByteArray& bytes, int at)
 {
-    return quint16(uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8);
-}
-
-quint32 littleEndian32(const QByteArray& bytes, int at)
-{
-    return quint32(littleEndian16(bytes, at)) | quint32(littleEndian16(bytes, at + 2)) << 16;
-}
-
-quint64 littleEndian64(const QByteArray& bytes, int at)
-{
-    return quint64(littleEndian32(bytes, at)) | quint64(littleEndian32(bytes, at + 4)) << 32;
+    return qFromLittleEndian<T>(bytes.constData() + at);
 }
 
 } // namespace
@@ -197,9 +188,10 @@ bool StreamExtractor::feed(const char* data, qint64 length)
     while (length > 0 && m_phase != Phase::Trailer) {
         qint64 used = 0;
         if (m_phase == Phase::Header) {
-            const int wanted = m_header.size() < kLocalHeaderBytes
-                                   ? kLocalHeaderBytes
-                                   : kLocalHeaderBytes + littleEndian16(m_header, 26) + littleEndian16(m_header, 28);
+            const int wanted =
+                m_header.size() < kLocalHeaderBytes
+                    ? kLocalHeaderBytes
+                    : kLocalHeaderBytes + littleEndian<quint16>(m_header, 26) + littleEndian<quint16>(m_header, 28);
             used = qMin<qint64>(wanted - m_header.size(), length);
             m_header.append(data, int(used));
             if (!parseHeader())
@@ -219,13 +211,13 @@ bool StreamExtractor::feed(const char* data, qint64 length)
 bool StreamExtractor::parseHeader()
 {
     if (m_header.size() == kLocalHeaderBytes) {
-        if (littleEndian32(m_header, 0) != kLocalHeaderSignature)
+        if (littleEndian<quint32>(m_header, 0) != kLocalHeaderSignature)
             return giveUp(QStringLiteral("the archive does not start with a local file header"));
-        m_flags = littleEndian16(m_header, 6);
-        m_result.method = littleEndian16(m_header, 8);
-        m_headerCrc = littleEndian32(m_header, 14);
-        const quint32 compressed = littleEndian32(m_header, 18);
-        const quint32 size = littleEndian32(m_header, 22);
+        m_flags = littleEndian<quint16>(m_header, 6);
+        m_result.method = littleEndian<quint16>(m_header, 8);
+        m_headerCrc = littleEndian<quint32>(m_header, 14);
+        const quint32 compressed = littleEndian<quint32>(m_header, 18);
+        const quint32 size = littleEndian<quint32>(m_header, 22);
         m_headerCompressed = compressed;
         m_headerSize = size;
         m_descriptor = (m_flags & kDescriptorFlag) != 0;
@@ -234,9 +226,9 @@ bool StreamExtractor::parseHeader()
         if (m_result.method != kStored && m_result.method != kDeflated)
             return giveUp(QStringLiteral("compression method %1").arg(m_result.method));
     }
-    const int nameLength = m_header.size() >= kLocalHeaderBytes ? littleEndian16(m_header, 26) : 0;
+    const int nameLength = m_header.size() >= kLocalHeaderBytes ? littleEndian<quint16>(m_header, 26) : 0;
     if (m_header.size() < kLocalHeaderBytes ||
-        m_header.size() < kLocalHeaderBytes + nameLength + littleEndian16(m_header, 28))
+        m_header.size() < kLocalHeaderBytes + nameLength + littleEndian<quint16>(m_header, 28))
         return true;
     if ((m_headerCompressed == kZip64Marker || m_headerSize == kZip64Marker) && !readZip64Sizes())
         return false;
@@ -268,18 +260,18 @@ bool StreamExtractor::parseHeader()
 // both sizes, the original size first.
 bool StreamExtractor::readZip64Sizes()
 {
-    const int end = kLocalHeaderBytes + littleEndian16(m_header, 26) + littleEndian16(m_header, 28);
-    for (int at = kLocalHeaderBytes + littleEndian16(m_header, 26); at + 4 <= end;) {
-        const quint16 id = littleEndian16(m_header, at);
-        const int length = littleEndian16(m_header, at + 2);
+    const int end = kLocalHeaderBytes + littleEndian<quint16>(m_header, 26) + littleEndian<quint16>(m_header, 28);
+    for (int at = kLocalHeaderBytes + littleEndian<quint16>(m_header, 26); at + 4 <= end;) {
+        const quint16 id = littleEndian<quint16>(m_header, at);
+        const int length = littleEndian<quint16>(m_header, at + 2);
         at += 4;
         if (at + length > end)
             break;
         if (id == kZip64ExtraId) {
             if (length < kZip64LocalSizesBytes)
                 break;
-            const quint64 size = littleEndian64(m_header, at);
-            const quint64 compressed = littleEndian64(m_header, at + 8);
+            const quint64 size = littleEndian<quint64>(m_header, at);
+            const quint64 compressed = littleEndian<quint64>(m_header, at + 8);
             if (size > quint64(std::numeric_limits<qint64>::max()) ||
                 compressed > quint64(std::numeric_limits<qint64>::max()))
                 break;

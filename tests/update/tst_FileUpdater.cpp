@@ -8,6 +8,7 @@
 #include "update/XdeltaProgress.h"
 #include "util/FileHelpers.h"
 #include "support/TestFiles.h"
+#include "support/UpdaterRun.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -70,8 +71,6 @@ private:
     QList<FileUpdater::FileInfo> recordsFor(const QString& treeFolder, const QUrl& base, const Version& version,
                                             const Version& from, const QString& gameFolder,
                                             const QString& downloadsFolder);
-    bool runCheck(FileUpdater& updater, bool fullCheck, qint64* bytesToUpdate = nullptr);
-    bool runUpdate(FileUpdater& updater, QString* error = nullptr);
     static QString md5(const QByteArray& data);
     static QByteArray read(const QString& path);
 
@@ -136,29 +135,6 @@ QList<FileUpdater::FileInfo> tst_FileUpdater::recordsFor(const QString& treeFold
     return records;
 }
 
-bool tst_FileUpdater::runCheck(FileUpdater& updater, bool fullCheck, qint64* bytesToUpdate)
-{
-    QSignalSpy complete(&updater, &FileUpdater::checkComplete);
-    updater.StartCheck(fullCheck);
-    if (!complete.wait(20000))
-        return false;
-    if (bytesToUpdate)
-        *bytesToUpdate = complete.first().at(0).toLongLong();
-    return true;
-}
-
-bool tst_FileUpdater::runUpdate(FileUpdater& updater, QString* error)
-{
-    QSignalSpy complete(&updater, &FileUpdater::complete);
-    QSignalSpy failed(&updater, &FileUpdater::error);
-    updater.StartUpdate();
-    if (!QTest::qWaitFor([&] { return !complete.isEmpty() || !failed.isEmpty(); }, 30000))
-        qWarning("update did not end in time");
-    if (error && !failed.isEmpty())
-        *error = failed.first().first().toString();
-    return !complete.isEmpty() && failed.isEmpty();
-}
-
 void tst_FileUpdater::checkDecides_data()
 {
     QTest::addColumn<QByteArray>("installed"); // "<missing>" for no file
@@ -209,7 +185,7 @@ void tst_FileUpdater::checkDecides()
         file.patchSize = 4;
     }
     updater.AddFile(file);
-    QVERIFY(runCheck(updater, fullCheck));
+    QVERIFY(UpdaterRun::check(updater, fullCheck));
 
     const QList<FileUpdater::FileInfo> toUpdate = updater.FilesToUpdate();
     QCOMPARE(toUpdate.size(), kind == 0 ? 0 : 1);
@@ -249,7 +225,7 @@ void tst_FileUpdater::manyFilesAreAllChecked()
         updater.AddFile(file);
     }
     qint64 bytesToUpdate = -1;
-    QVERIFY(runCheck(updater, true, &bytesToUpdate));
+    QVERIFY(UpdaterRun::check(updater, true, &bytesToUpdate));
     QCOMPARE(updater.FilesToUpdate().size(), 13);
     QCOMPARE(bytesToUpdate, expected);
 }
@@ -292,10 +268,10 @@ void tst_FileUpdater::installsGameFromNginx()
     QCOMPARE(records.size(), m_v2.size() + 1); // and version.txt
     for (const auto& record : records)
         updater.AddFile(record);
-    QVERIFY(runCheck(updater, true));
+    QVERIFY(UpdaterRun::check(updater, true));
     QCOMPARE(updater.FilesToUpdate().size(), records.size());
     QSignalSpy downloaded(&updater, &FileUpdater::downloadProgress);
-    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
+    QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
 
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
@@ -343,7 +319,7 @@ void tst_FileUpdater::patchesChangedFiles()
     connect(&updater, &FileUpdater::fileUpdateStarted, this, [&events](const QString& key) { events << key; });
     connect(&updater, &FileUpdater::checkComplete, this, [&events] { events << "check complete"; });
     QSignalSpy complete(&updater, &FileUpdater::complete);
-    QVERIFY(runCheck(updater, true));
+    QVERIFY(UpdaterRun::check(updater, true));
     QVERIFY(complete.isEmpty());
     const QList<FileUpdater::FileInfo> planned = updater.FilesToUpdate();
     const auto level0 = std::find_if(planned.cbegin(), planned.cend(), [](const FileUpdater::FileInfo& f) {
@@ -357,7 +333,7 @@ void tst_FileUpdater::patchesChangedFiles()
 
     QSignalSpy patched(&updater, &FileUpdater::patchProgress);
     QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
-    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
+    QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
     QCOMPARE(complete.size(), 1);
     QVERIFY(duringCheck || !patched.isEmpty());
     QVERIFY(fallbacks.isEmpty());
@@ -405,9 +381,9 @@ void tst_FileUpdater::failedPatchFallsBackToFullArchive()
         if (record.paths.key.endsWith("data/level0.bin.zip"))
             level0 = record;
     }
-    QVERIFY(runCheck(updater, true));
+    QVERIFY(UpdaterRun::check(updater, true));
     QSignalSpy fallbacks(&updater, &FileUpdater::patchFileFailed);
-    QVERIFY2(runUpdate(updater, &error), qPrintable(error));
+    QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
 
     QCOMPARE(fallbacks.size(), 1);
     QCOMPARE(fallbacks.first().first().toLongLong(), level0.fileSize + level0.compressedSize);
@@ -439,8 +415,8 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
          recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path()))
         if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
-    QVERIFY(runCheck(updater, true));
-    QVERIFY(!runUpdate(updater, &error));
+    QVERIFY(UpdaterRun::check(updater, true));
+    QVERIFY(!UpdaterRun::update(updater, &error));
     QVERIFY2(error.contains("from the update server is damaged: failed to unzip file level0.bin"), qPrintable(error));
     QCOMPARE(read(game.filePath("data/level0.bin")), QByteArray("installed before"));
 }
@@ -478,7 +454,7 @@ void tst_FileUpdater::downloadFailuresAreErrors()
             record.compressedSize += 1;
         updater.AddFile(record);
     }
-    QVERIFY(runCheck(updater, true));
+    QVERIFY(UpdaterRun::check(updater, true));
     QSignalSpy failed(&updater, &FileUpdater::error);
     updater.StartUpdate();
     QVERIFY(failed.wait(20000));
@@ -509,7 +485,7 @@ void tst_FileUpdater::stopTerminatesRunningPatch()
                                          game.path(), downloads.path()))
         if (record.paths.key.endsWith("data/level0.bin.zip"))
             updater.AddFile(record);
-    QVERIFY(runCheck(updater, true));
+    QVERIFY(UpdaterRun::check(updater, true));
     QSignalSpy complete(&updater, &FileUpdater::complete);
     QSignalSpy patching(&updater, &FileUpdater::patchProgress);
     updater.StartUpdate();

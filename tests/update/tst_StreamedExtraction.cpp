@@ -5,6 +5,7 @@
 #include "support/NginxServer.h"
 #include "support/ReleaseFixture.h"
 #include "support/TestFiles.h"
+#include "support/UpdaterRun.h"
 #include "update/FileUpdater.h"
 #include "update/GameFilePaths.h"
 #include "update/UpdateFormats.h"
@@ -94,7 +95,11 @@ private:
     {
         return nginx.httpUrl().toString() + QDir::cleanPath(m_version.perFileFolder() + "data/big.bin.zip");
     }
-    bool update(FileUpdater& updater, QString* error);
+    // Checks all files, then updates them.
+    static bool update(FileUpdater& updater, QString* error)
+    {
+        return UpdaterRun::check(updater, true) && UpdaterRun::update(updater, error);
+    }
     static bool leftovers(const QString& gameFolder);
 
     const Version m_version = Version::fromVersionText("1.1.0.0", "win32", "vardenonline");
@@ -150,22 +155,6 @@ FileUpdater::FileInfo tst_StreamedExtraction::feed(FileUpdater& updater, const Q
     file.compressedSize = QFileInfo(archivePath()).size();
     updater.AddFile(file);
     return file;
-}
-
-bool tst_StreamedExtraction::update(FileUpdater& updater, QString* error)
-{
-    QSignalSpy checked(&updater, &FileUpdater::checkComplete);
-    updater.StartCheck(true);
-    if (!checked.wait(20000))
-        return false;
-    QSignalSpy complete(&updater, &FileUpdater::complete);
-    QSignalSpy failed(&updater, &FileUpdater::error);
-    updater.StartUpdate();
-    if (!QTest::qWaitFor([&] { return !complete.isEmpty() || !failed.isEmpty(); }, 30000))
-        qWarning("update did not end in time");
-    if (error && !failed.isEmpty())
-        *error = failed.first().first().toString();
-    return !complete.isEmpty() && failed.isEmpty();
 }
 
 bool tst_StreamedExtraction::leftovers(const QString& gameFolder)
