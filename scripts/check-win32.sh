@@ -41,7 +41,7 @@ if ! command -v "$compiler" >/dev/null 2>&1; then
     exit 2
 fi
 for header in "$qt/QtCore/qglobal.h" /usr/include/zip.h /usr/include/zipconf.h /usr/include/nlohmann/json.hpp \
-    /usr/include/sodium.h /usr/include/zlib.h /usr/include/zconf.h; do
+    /usr/include/sodium.h /usr/include/zlib.h /usr/include/zconf.h /usr/include/libdeflate.h; do
     if [ ! -f "$header" ]; then
         echo "check-win32: $header not found (run scripts/install-deps.sh)" >&2
         exit 2
@@ -61,7 +61,7 @@ fi
 
 shim="$(mktemp -d)"
 trap 'rm -rf "$shim"' EXIT
-ln -s /usr/include/zip.h /usr/include/zipconf.h /usr/include/zlib.h /usr/include/zconf.h "$shim"/
+ln -s /usr/include/zip.h /usr/include/zipconf.h /usr/include/zlib.h /usr/include/zconf.h /usr/include/libdeflate.h "$shim"/
 ln -s /usr/include/nlohmann "$shim"/nlohmann
 ln -s /usr/include/sodium.h "$shim"/sodium.h
 ln -s /usr/include/sodium "$shim"/sodium

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format
     qtbase5-dev qtwebengine5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev zip unzip libsodium-dev
+    nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev zip unzip libsodium-dev libdeflate-dev
     xdelta3 bind9-dnsutils nginx openssl curl
     xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
     g++-mingw-w64-x86-64 wine64 nsis osslsigncode

@@ -4,12 +4,14 @@
 #include "update/StreamDigest.h"
 #include "update/UpdateFormats.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QVector>
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -22,6 +24,9 @@ namespace {
 const int BufferSize = 1024 * 1024;
 // From this size on, an entry's digests are computed on a second thread while it inflates.
 const qint64 BackgroundDigestBytes = 8 * 1024 * 1024;
+// Deflated entries up to this size are inflated in one piece in memory with libdeflate, which takes less
+// than half of zlib's time; larger ones stream through the buffer.
+const qint64 InMemoryBytes = 8 * 1024 * 1024;
 // The folder bit of the DOS attributes; some writers mark folders only so, without a trailing "/".
 const zip_uint32_t DosFolderAttribute = 0x10;
 // The file type bits of a Unix mode (kept in the upper half of the external attributes), spelled out
@@ -164,6 +169,12 @@ bool Zip::readEntry(qint64 index, Entry& entry)
     entry.size = -1;
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size <= static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max()))
         entry.size = static_cast<qint64>(stat.size);
+    const zip_uint64_t inflateFacts = ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    entry.deflated = (stat.valid & inflateFacts) == inflateFacts && stat.comp_method == ZIP_CM_DEFLATE &&
+                     (!(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || stat.encryption_method == ZIP_EM_NONE);
+    entry.compressedSize =
+        entry.deflated ? static_cast<qint64>(qMin<zip_uint64_t>(stat.comp_size, InMemoryBytes + 1)) : -1;
+    entry.crc = stat.crc;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     const bool hasAttributes =
@@ -283,6 +294,90 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
             QFile::remove(outputPath);
         }
     });
+    QByteArray inflated;
+    const bool copied = inflateInMemory(index, entry, inflated) ? writeInflated(entry, inflated, output, reason)
+                                                                : streamEntry(index, entry, output, reason);
+    if (!copied)
+        return false;
+    const bool finished = m_safeReplace ? static_cast<QSaveFile&>(output).commit() : (output.close(), true);
+    if (!finished || output.error() != QFileDevice::NoError) {
+        LOG_ERROR() << "Zip: could not replace" << outputPath << ":" << output.errorString();
+        noteLocalFailure(output, QStringLiteral("could not replace "), reason);
+        if (m_failure == Failure::None)
+            m_failure = Failure::LocalWrite;
+        return false;
+    }
+    if (entry.executable)
+        QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFileDevice::ExeOwner |
+                                              QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    return true;
+}
+
+// A small deflated entry in one piece: the raw data is read whole, inflated into a buffer of the declared
+// size and matched against the declared CRC before anything is written. Anything unexpected (data that
+// does not inflate to exactly the declared size, a CRC mismatch, a read error) returns false and the entry
+// goes the streaming way, which then fails with its usual cause and message.
+bool Zip::inflateInMemory(qint64 index, const Entry& entry, QByteArray& inflated)
+{
+    if (!entry.deflated || entry.size < 0 || entry.size > InMemoryBytes || entry.compressedSize > InMemoryBytes ||
+        (m_singleFileLimit >= 0 && entry.size > m_singleFileLimit))
+        return false;
+    zip_file_t* raw = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
+    if (!raw)
+        return false;
+    QByteArray compressed(int(entry.compressedSize), Qt::Uninitialized);
+    qint64 read = 0;
+    while (read < compressed.size()) {
+        const zip_int64_t got =
+            zip_fread(raw, compressed.data() + read, static_cast<zip_uint64_t>(compressed.size() - read));
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    zip_fclose(raw);
+    if (read != compressed.size())
+        return false;
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater)
+        return false;
+    inflated.resize(int(entry.size));
+    size_t length = 0;
+    const libdeflate_result result =
+        libdeflate_deflate_decompress(inflater.get(), compressed.constData(), size_t(compressed.size()),
+                                      inflated.data(), size_t(inflated.size()), &length);
+    if (result != LIBDEFLATE_SUCCESS || qint64(length) != entry.size ||
+        libdeflate_crc32(0, inflated.constData(), length) != entry.crc) {
+        inflated.clear();
+        return false;
+    }
+    return true;
+}
+
+// Written in the streaming path's chunks, so progress and abort behave alike on both ways.
+bool Zip::writeInflated(const Entry& entry, const QByteArray& inflated, QFileDevice& output, QString& reason)
+{
+    for (qint64 done = 0; done < inflated.size();) {
+        if (abortRequested()) {
+            LOG_WARN() << "Zip: extraction of" << m_archivePath << "aborted in" << entry.name;
+            m_failure = Failure::Aborted;
+            return false;
+        }
+        const qint64 length = qMin<qint64>(BufferSize, inflated.size() - done);
+        if (!writeChunk(output, inflated.constData() + done, length, reason))
+            return false;
+        done += length;
+    }
+    m_md5Hex = m_digestMd5 ? QString::fromLatin1(QCryptographicHash::hash(inflated, QCryptographicHash::Md5).toHex())
+                           : QString();
+    m_sha256Hex = m_digestSha256
+                      ? QString::fromLatin1(QCryptographicHash::hash(inflated, QCryptographicHash::Sha256).toHex())
+                      : QString();
+    return true;
+}
+
+bool Zip::streamEntry(qint64 index, const Entry& entry, QFileDevice& output, QString& reason)
+{
     zip_file_t* entryFile = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
     if (!entryFile) {
         LOG_ERROR() << "Zip: could not open entry" << entry.name << "of" << m_archivePath << ":"
@@ -299,17 +394,6 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
         m_failure = Failure::ServerData;
         return false;
     }
-    const bool finished = m_safeReplace ? static_cast<QSaveFile&>(output).commit() : (output.close(), true);
-    if (!finished || output.error() != QFileDevice::NoError) {
-        LOG_ERROR() << "Zip: could not replace" << outputPath << ":" << output.errorString();
-        noteLocalFailure(output, QStringLiteral("could not replace "), reason);
-        if (m_failure == Failure::None)
-            m_failure = Failure::LocalWrite;
-        return false;
-    }
-    if (entry.executable)
-        QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFileDevice::ExeOwner |
-                                              QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     return true;
 }
 

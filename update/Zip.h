@@ -15,7 +15,8 @@
 // disk) and replaces the existing file only once it is complete and its CRC matched, so a failure or an
 // abort never leaves a half-written file under the final name; an installed file marked read-only gets
 // its write permission back first. Files of earlier entries stay in place after a later entry fails.
-// Entries are streamed through a 1 MiB buffer.
+// Deflated entries of up to 8 MiB are inflated in memory in one piece (libdeflate) and matched against
+// their declared size and CRC before anything is written; larger ones stream through a 1 MiB buffer.
 //
 // Failure causes: an archive that cannot be opened or parsed, corrupt data, a CRC mismatch, an unsafe or
 // link entry, an entry whose folder entry is missing, a size other than declared and any breach of the
@@ -118,9 +119,12 @@ private:
         QString name;
         qint64 size = -1; // uncompressed size, -1 when the archive does not say
         bool isFolder = false;
-        bool isLink = false;     // a Unix symbolic link
-        bool isRegular = true;   // false for a Unix entry of another type than a plain file
-        bool executable = false; // a Unix entry with an execute permission bit
+        bool isLink = false;        // a Unix symbolic link
+        bool isRegular = true;      // false for a Unix entry of another type than a plain file
+        bool executable = false;    // a Unix entry with an execute permission bit
+        bool deflated = false;      // plain deflate data whose compressed size and CRC the archive states
+        qint64 compressedSize = -1; // when deflated (capped just above what is inflated in memory)
+        quint32 crc = 0;
     };
 
     bool prepareTargetFolder(const QDir& targetFolder, QString& error);
@@ -132,6 +136,9 @@ private:
                     QString& error);
     // The steps of writing one entry leave the cause in m_failure and a reason to append in reason.
     bool extractEntry(qint64 index, const Entry& entry, const QString& outputPath, QString& reason);
+    bool inflateInMemory(qint64 index, const Entry& entry, QByteArray& inflated);
+    bool writeInflated(const Entry& entry, const QByteArray& inflated, QFileDevice& output, QString& reason);
+    bool streamEntry(qint64 index, const Entry& entry, QFileDevice& output, QString& reason);
     bool openOutput(QFileDevice& output, QString& reason);
     bool copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& output, QString& reason);
     bool checkInflatedSize(const Entry& entry, qint64 entryBytes, QString& reason);

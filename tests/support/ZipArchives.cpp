@@ -101,9 +101,10 @@ bool flipBitInFirstEntry(const QString& archivePath)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
-// Makes the archive's first entry declare another uncompressed size than its data has, in the local header
-// and in the central directory, as a hostile or broken archive may.
-bool setDeclaredSize(const QString& archivePath, quint32 size)
+namespace {
+
+// Writes value into a 32-bit field of the first entry's local header and of its central directory record.
+bool setFirstEntryField(const QString& archivePath, int localOffset, int centralOffset, quint32 value)
 {
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadWrite))
@@ -112,11 +113,25 @@ bool setDeclaredSize(const QString& archivePath, quint32 size)
     const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
     if (central < 0)
         return false;
-    for (int at : {22, central + 24}) {
+    for (int at : {localOffset, central + centralOffset}) {
         for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
     }
     return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Makes the archive's first entry declare another uncompressed size than its data has, in the local header
+// and in the central directory, as a hostile or broken archive may.
+bool setDeclaredSize(const QString& archivePath, quint32 size)
+{
+    return setFirstEntryField(archivePath, 22, 24, size);
+}
+
+bool setDeclaredCrc(const QString& archivePath, quint32 crc)
+{
+    return setFirstEntryField(archivePath, 14, 16, crc);
 }
 
 Outcome extract(const QString& archivePath, const QString& target, const QString& singleFileName,

@@ -39,6 +39,8 @@ bool flipBitInFirstEntry(const QString& archivePath);
 // Makes the archive's first entry declare another uncompressed size than its data has, in the local header
 // and in the central directory, as a hostile or broken archive may.
 bool setDeclaredSize(const QString& archivePath, quint32 size);
+// The same for the CRC-32: data intact, checksum wrong.
+bool setDeclaredCrc(const QString& archivePath, quint32 crc);
 
 // What one extraction gave.
 struct Outcome

@@ -384,21 +384,24 @@ void tst_Zip::failures()
 void tst_Zip::damagedDataKeepsInstalledFile_data()
 {
     QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("wrongCrc"); // else a bit of the data is flipped
     QTest::addColumn<QString>("logged");
-    // Stored data inflates fine, so only libzip's CRC check can catch the flipped bit.
-    QTest::newRow("stored entry") << true << "CRC error";
-    QTest::newRow("deflated entry") << false << "could not inflate";
+    // Stored data inflates fine, so only the CRC check can catch the flipped bit.
+    QTest::newRow("stored entry") << true << false << "CRC error";
+    QTest::newRow("deflated entry") << false << false << "could not inflate";
+    QTest::newRow("deflated entry, intact data, wrong CRC") << false << true << "CRC error";
 }
 
 void tst_Zip::damagedDataKeepsInstalledFile()
 {
     QFETCH(bool, stored);
+    QFETCH(bool, wrongCrc);
     QFETCH(QString, logged);
     QTemporaryDir dir;
     const QString archive = dir.filePath("archive.zip");
     const QByteArray content = makeData(200000, 11, true);
     QVERIFY(writeArchive(archive, {{"game.dat", content, false, stored}}));
-    QVERIFY(flipBitInFirstEntry(archive));
+    QVERIFY(wrongCrc ? setDeclaredCrc(archive, 0x12345678) : flipBitInFirstEntry(archive));
     const QString target = dir.filePath("target");
     QVERIFY(QDir().mkpath(target));
     QVERIFY(writeFile(target + "/game.dat", "installed"));
