@@ -6,7 +6,6 @@
 #include "util/FileHelpers.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr qint64 kHashBlockSize = 32768;
-constexpr qint64 kReportIntervalMs = 100;
 // Below this archive size, extracting after the download costs little next to the transfer.
 constexpr qint64 kStreamingThreshold = 64 * 1024 * 1024;
 // One thread per archive streaming at once (at most one per running download); they mostly wait for bytes.
@@ -149,135 +146,6 @@ void FileUpdater::StartCheck(bool fullCheck)
     m_runningCheckers = workers;
     for (int i = 0; i < workers; ++i)
         m_checkPool.start([this] { CheckFiles(); });
-}
-
-void FileUpdater::CheckFiles()
-{
-    UpdateInfoSizes sizes;
-    QVector<int> results;
-    CheckReporter reporter(*this);
-    for (;;) {
-        const int slot = m_nextCheck.fetch_add(1);
-        if (m_abortRequested || slot >= m_checkOrder.size())
-            break;
-        // This worker alone looks at the record until it is handed over.
-        const int index = m_checkOrder.at(slot);
-        FileInfo& file = m_files[size_t(index)];
-        int reason = file.reason;
-        const int kind = CheckFile(file.paths.installedPath(), file.md5, file.patchMd5, !file.patchUrl.isEmpty(),
-                                   file.fileSize, reason, reporter);
-        if (kind == NoUpdate)
-            continue;
-        file.updateKind = kind;
-        file.reason = reason;
-        if (file.updateKind == FullUpdate) {
-            sizes.bytesToUpdate += file.compressedSize + file.fileSize;
-            sizes.bytesToDownload += file.compressedSize;
-        } else {
-            sizes.bytesToUpdate += file.patchSize / 2 + file.fileSize + file.patchSize;
-            sizes.bytesToDownload += file.patchSize;
-        }
-        // A folder standing where the file goes is cleared by the caller after the check: that file waits.
-        if (m_updateDuringCheck && !(file.reason == NewFile && QFileInfo(file.paths.installedPath()).isDir()))
-            handOver(index);
-        else
-            results.append(index);
-    }
-    reporter.flush();
-    QMutexLocker lock(&m_mutex);
-    if (!m_abortRequested) {
-        // During the check the update list only takes files that may start at once.
-        (m_updateDuringCheck ? m_heldBack : m_filesToUpdate).append(results);
-        m_checkTotals.bytesToUpdate += sizes.bytesToUpdate;
-        m_checkTotals.bytesToDownload += sizes.bytesToDownload;
-    }
-    // The last worker to finish reports the totals.
-    if (--m_runningCheckers == 0 && !m_abortRequested)
-        emit internalCheckComplete(m_checkTotals.bytesToUpdate, m_checkTotals.bytesToDownload);
-}
-
-FileUpdater::CheckReporter::CheckReporter(FileUpdater& updater) : m_updater(updater)
-{
-    m_clock.start();
-}
-
-void FileUpdater::CheckReporter::add(const QString& message, qint64 bytes)
-{
-    if (bytes > 0) {
-        m_updater.m_checkedBytes += bytes;
-        m_pendingBytes += bytes;
-    }
-    m_message = message;
-    // A few texts a second are all a display shows; a signal per block would flood the event loop.
-    if (m_clock.elapsed() >= kReportIntervalMs)
-        flush();
-}
-
-void FileUpdater::CheckReporter::flush()
-{
-    if (m_message.isEmpty())
-        return;
-    emit m_updater.checkProgress(m_message, m_pendingBytes);
-    m_pendingBytes = 0;
-    m_message.clear();
-    m_clock.restart();
-}
-
-// Files of different tasks are hashed in parallel: nothing shared is touched while hashing, and the
-// abort flag is atomic, so a stop never waits for a large file to be hashed to its end.
-int FileUpdater::CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
-                           int& reason, CheckReporter& reporter)
-{
-    const QString name = FileNameOf(path);
-    // One stat per file: isFile() is false for a missing file too.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        reporter.add(name + QStringLiteral(" needs update"), size);
-        reason = NewFile;
-        return FullUpdate;
-    }
-    if (info.size() != size && !(m_fullCheck && hasPatch)) {
-        reporter.add(name + QStringLiteral(" needs update"), size);
-        reason = SizeChanged;
-        return FullUpdate;
-    }
-    if (m_fullCheck) {
-        bool aborted = false;
-        const QString digest = md5WithProgress(path, name, aborted, reporter);
-        if (aborted)
-            return NoUpdate;
-        if (digest != md5) {
-            reporter.add(name + QStringLiteral(" needs update"), -1);
-            reason = ChecksumChanged;
-            return hasPatch && digest == patchMd5 ? PatchUpdate : FullUpdate;
-        }
-    } else if (hasPatch) {
-        return PatchUpdate;
-    }
-    reporter.add(name + QStringLiteral(" up to date"), m_fullCheck ? -1 : size);
-    return NoUpdate;
-}
-
-QString FileUpdater::md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const QString message = name + QStringLiteral(": Generating md5 ...");
-    char buffer[kHashBlockSize];
-    for (;;) {
-        if (m_abortRequested) {
-            aborted = true;
-            return QString();
-        }
-        const qint64 read = file.read(buffer, kHashBlockSize);
-        if (read <= 0)
-            break;
-        hash.addData(buffer, int(read));
-        reporter.add(message, read);
-    }
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 void FileUpdater::OnCheckComplete(qint64 bytesToUpdate, qint64 bytesToDownload)

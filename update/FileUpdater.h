@@ -202,11 +202,14 @@ private:
         qint64 m_pendingBytes = 0;
     };
 
-    // A check worker: takes the next file (largest first) until none is left, on the check pool.
+    // A check worker: takes the next file (largest first) until none is left, on the check pool, and hashes
+    // two files at a time side by side.
+    struct HashLane;
     void CheckFiles();
-    int CheckFile(const QString& path, const QString& md5, const QString& patchMd5, bool hasPatch, qint64 size,
-                  int& reason, CheckReporter& reporter);
-    QString md5WithProgress(const QString& path, const QString& name, bool& aborted, CheckReporter& reporter);
+    // What the file's existence and size alone tell, or NeedsDigest.
+    int checkWithoutDigest(const FileInfo& file, int& reason, CheckReporter& reporter);
+    int checkDigest(const FileInfo& file, const QString& digest, int& reason, CheckReporter& reporter);
+    void noteCheckResult(int index, int kind, int reason, UpdateInfoSizes& sizes, QVector<int>& results);
     // Hands a file found out of date to the running update at once (check workers, update during check).
     void handOver(int index);
     void startHandedOver();

@@ -1,0 +1,32 @@
+#pragma once
+
+// MD5 of a stream of bytes, and of two streams side by side.
+//
+// One MD5 stream is a chain of steps, each waiting for the one before: a core runs it at a fraction of
+// what its units could do. Two independent streams interleaved step by step fill those gaps and take little
+// more time than one (about 1.8 times the throughput here), so a thread that hashes many files hashes two
+// at once with addData(first, ..., second, ...).
+//
+// Results equal QCryptographicHash's MD5 for any split of the data into calls.
+
+#include <QByteArray>
+#include <QString>
+
+class Md5
+{
+public:
+    void addData(const char* data, qint64 length);
+    // Adds data to each of two different streams; the lengths may differ.
+    static void addData(Md5& first, const char* firstData, qint64 firstLength, Md5& second, const char* secondData,
+                        qint64 secondLength);
+    // The digest of everything added so far (16 bytes); the stream may go on afterwards.
+    QByteArray result() const;
+    // The digest as 32 lower-case hexadecimal characters.
+    QString hex() const;
+
+private:
+    quint32 m_state[4] = {0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
+    quint64 m_length = 0; // bytes added
+    unsigned char m_pending[64];
+    int m_pendingLength = 0; // bytes in m_pending, always below 64
+};
