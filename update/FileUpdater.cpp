@@ -187,6 +187,7 @@ void FileUpdater::AbortUpdate()
     m_updating = false;
     for (QFuture<QString>& task : m_updateTasks)
         task.cancel();
+    m_readyArchives.clear();
 }
 
 void FileUpdater::Stop()
@@ -206,6 +207,7 @@ void FileUpdater::Stop()
 
     QMutexLocker lock(&m_mutex);
     m_updateTasks.clear();
+    m_readyArchives.clear();
     m_files.clear();
     m_files.shrink_to_fit();
     m_filesToUpdate.clear();

@@ -46,6 +46,7 @@
 class FileDownloader;
 class NetworkManager;
 class StreamExtractor;
+class Zip;
 
 class FileUpdater : public QObject
 {
@@ -122,6 +123,8 @@ public:
     void SetStreamingThreshold(qint64 bytes) { m_streamingThreshold = bytes; }
     // Files installed from an archive extracted while it downloaded, since the updater was made; any thread.
     int streamedExtractions() const { return m_streamedExtractions; }
+    // Pairs of archives extracted together, their MD5s computed side by side.
+    int pairedExtractions() const { return m_pairedExtractions; }
 
     void StartCheck(bool fullCheck);
     void StartUpdate();
@@ -216,9 +219,29 @@ private:
     void beginUpdate();
     void CheckRemainingFileUpdates();
     void StartNextDownloads(int limit);
+    // A full archive small enough to be inflated in memory, waiting for a pool thread.
+    struct ReadyArchive
+    {
+        FileInfo file;
+        QString archive;
+    };
+    void queueUpdate(const FileInfo& file, const QString& archive, bool isPatch,
+                     const std::shared_ptr<StreamExtractor>& stream);
+    QString UpdateReadyArchives();
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
                        const std::shared_ptr<StreamExtractor>& stream);
+    void updatePair(const ReadyArchive& first, const ReadyArchive& second);
+    bool patchDownloaded(const FileInfo& file, const QString& archive, QString& error);
+    // Removes the archive of a file put in place, or reports the failure.
+    void settleExtraction(const FileInfo& file, const QString& archive, bool updated, const QString& error,
+                          Cause cause);
+    QString finishUpdate(const FileInfo& file, const QString& archive, bool isPatch, bool updated);
+    void prepareZip(Zip& zip, const FileInfo& file);
     bool extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause);
+    // Extracts beside the file's final name; acceptStaged then checks it and puts it in place.
+    bool extractStaged(const FileInfo& file, Zip& zip, QString& error, Cause& cause);
+    bool acceptStaged(const FileInfo& file, const QString& md5Hex, const QString& sha256Hex, QString& error,
+                      Cause& cause);
     std::shared_ptr<StreamExtractor> streamFor(const FileInfo& file, const QString& archive,
                                                FileDownloader& downloader);
     bool installStreamed(const FileInfo& file, const QString& archive, StreamExtractor& stream);
@@ -257,6 +280,7 @@ private:
     int m_maxParallelDownloads = 50;
     qint64 m_streamingThreshold;
     std::atomic<int> m_streamedExtractions{0};
+    std::atomic<int> m_pairedExtractions{0};
     // Runs the extractions of archives that are still downloading; their threads mostly wait for bytes.
     QThreadPool m_streamPool;
     bool m_fullCheck = true;
@@ -270,6 +294,7 @@ private:
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;
     QList<QFuture<QString>> m_updateTasks;
-    Platform::FileSync m_writtenFiles; // guarded by m_mutex
+    QVector<ReadyArchive> m_readyArchives; // guarded by m_mutex
+    Platform::FileSync m_writtenFiles;     // guarded by m_mutex
     QString m_patchProgram;
 };

@@ -1,5 +1,4 @@
-// The update half of FileUpdater: parallel downloads of per-file archives and patches, and the
-// pool tasks that extract or patch each downloaded file.
+// The update half of FileUpdater: parallel downloads of per-file archives and patches.
 
 #include "update/FileUpdater.h"
 
@@ -218,8 +217,7 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
     }
     if (stream)
         stream->inputComplete();
-    m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file, key,
-                                           file.updateKind == PatchUpdate, stream));
+    queueUpdate(file, key, file.updateKind == PatchUpdate, stream);
 }
 
 // A full archive that does not match the table of contents is fetched once more from scratch (a cache or a
@@ -247,160 +245,6 @@ bool FileUpdater::retryInFull(const QString& archive, const QString& reason)
     lock.unlock();
     CheckRemainingFileUpdates();
     return true;
-}
-
-QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
-                                const std::shared_ptr<StreamExtractor>& stream)
-{
-    const QString target = file.paths.installedPath();
-    QString error;
-    bool updated = false;
-    if (isPatch) {
-        const QString patchFile = archive.left(archive.size() - 4); // the download path ends in ".zip"
-        if (!UnzipFile(archive, patchFile, error)) {
-            LOG_ERROR() << QStringLiteral("%1 : Unzip FAILED").arg(archive);
-            emit internalPatchFileFailed(archive, error);
-        } else {
-            LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, patchFile);
-            updated = !(m_requireSha256 && file.sha256.isEmpty()) &&
-                      PatchFile(file.md5, patchFile, target, error, file.sha256);
-            if (updated || m_abortRequested) {
-                QFile::remove(archive);
-                QFile::remove(patchFile);
-            } else {
-                const QString newFile = target + QStringLiteral(".newpatched");
-                if (QFile::exists(newFile) && !QFile::remove(newFile)) {
-                    LOG_ERROR() << "Could not erase file " << newFile;
-                }
-                QFile::remove(patchFile);
-                LOG_ERROR() << QStringLiteral("%1 : patching failed, %2, %3").arg(archive, patchFile, target);
-                emit internalPatchFileFailed(archive, error);
-            }
-        }
-    } else {
-        Cause cause = Cause::LocalWrite;
-        updated = (stream && installStreamed(file, archive, *stream)) || extractVerified(file, archive, error, cause);
-        if (updated || m_abortRequested) {
-            QFile::remove(archive);
-            if (updated) {
-                LOG_DEBUG() << QStringLiteral("%1 : unzipped successfully to %2").arg(archive, target);
-            }
-        } else {
-            emit internalUnzipFileFailed(archive, error, cause);
-        }
-    }
-    if (m_abortRequested)
-        return QStringLiteral("User aborted");
-    if (updated) {
-        const QString writtenPath =
-            target + (!isPatch && file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
-        const std::string written = writtenPath.toStdString();
-        Platform::FileSync::startWriteback(written);
-        {
-            QMutexLocker lock(&m_mutex);
-            m_writtenFiles.add(written);
-        }
-        LOG_DEBUG() << QStringLiteral("%1 : complete").arg(archive);
-        emit internalPatchFileComplete(archive);
-    } else {
-        LOG_ERROR() << QStringLiteral("%1 : UpdateFile FAILED").arg(archive);
-    }
-    return error;
-}
-
-namespace {
-
-FileUpdater::Cause causeOf(Zip::Failure failure)
-{
-    switch (failure) {
-    case Zip::Failure::ServerData:
-        return FileUpdater::Cause::ServerData;
-    case Zip::Failure::NoSpace:
-        return FileUpdater::Cause::NoSpace;
-    case Zip::Failure::Aborted:
-        return FileUpdater::Cause::Cancelled;
-    case Zip::Failure::None:
-    case Zip::Failure::LocalWrite:
-        break;
-    }
-    return FileUpdater::Cause::LocalWrite;
-}
-
-} // namespace
-
-// Extracts the one file of a full archive beside its target, checks its size and MD5 against the table of
-// contents and only then lets it replace the installed file. version.txt goes to "version.txt.temp", which
-// the pass promotes once every other file is in place.
-bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause)
-{
-    const QString target =
-        file.paths.installedPath() + (file.paths.isVersionFile ? QStringLiteral(".temp") : QString());
-    const QString staged = target + QStringLiteral(".newextracted");
-    Zip zip(archive);
-    zip.SetAbortFlag(&m_abortRequested);
-    zip.SetSingleFileLimit(file.fileSize);
-    // The pass makes every written file durable at once before it promotes version.txt.
-    zip.SetSafeReplace(false);
-    const bool shaNeeded = m_requireSha256 || !file.sha256.isEmpty();
-    zip.SetDigests(true, shaNeeded);
-    connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
-    QFile::remove(staged);
-    if (!zip.Extract(QDir(DirectoryOf(staged)), error, FileNameOf(staged))) {
-        cause = causeOf(zip.failure());
-        if (cause == Cause::ServerData)
-            error =
-                QStringLiteral("the archive %1 from the update server is damaged: %2").arg(file.archiveUrl(), error);
-        QFile::remove(staged);
-        return false;
-    }
-    // The digests come from the data as it was written: the file is not read back.
-    const qint64 size = QFileInfo(staged).size();
-    const QString md5 = size == file.fileSize ? zip.md5Hex() : QString();
-    const bool shaMatches = !shaNeeded || (!file.sha256.isEmpty() && zip.sha256Hex() == file.sha256);
-    if (size != file.fileSize || md5 != file.md5 || !shaMatches) {
-        error = QStringLiteral("the update server's data does not match its table of contents: %1 holds %2 bytes "
-                               "with MD5 %3, the table of contents lists %4 bytes with MD5 %5%6")
-                    .arg(file.archiveUrl())
-                    .arg(size)
-                    .arg(md5.isEmpty() ? QStringLiteral("(not computed)") : md5)
-                    .arg(file.fileSize)
-                    .arg(file.md5)
-                    .arg(shaMatches ? QString() : QStringLiteral(" (its SHA-256 does not match the signed release)"));
-        cause = Cause::ServerData;
-        QFile::remove(staged);
-        return false;
-    }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        error = QStringLiteral("could not erase file ") + target;
-        QFile::remove(staged);
-        return false;
-    }
-    if (!QFile::rename(staged, target)) {
-        error = QStringLiteral("could not rename ") + staged + QStringLiteral(" to ") + target;
-        QFile::remove(staged);
-        return false;
-    }
-    return true;
-}
-
-bool FileUpdater::UnzipFile(const QString& source, const QString& target, QString& error)
-{
-    if (!source.endsWith(QLatin1String(".zip"))) {
-        if (source == target) {
-            error = QStringLiteral("FileUpdater::UnzipFile: %1 - %2").arg(source, target);
-            return false;
-        }
-        if (QFile::exists(target) && !QFile::remove(target)) {
-            error = QStringLiteral("FileUpdater::UnzipFile: could not erase file ") + target;
-            return false;
-        }
-        return CopyFileTo(source, target, error);
-    }
-    // The installed file stays in place until the extracted one replaces it whole.
-    Zip zip(source);
-    zip.SetAbortFlag(&m_abortRequested);
-    connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
-    return zip.Extract(QDir(DirectoryOf(target)), error, FileNameOf(target));
 }
 
 void FileUpdater::OnPatchFileComplete(QString patchFileName)

@@ -24,9 +24,6 @@ namespace {
 const int BufferSize = 1024 * 1024;
 // From this size on, an entry's digests are computed on a second thread while it inflates.
 const qint64 BackgroundDigestBytes = 8 * 1024 * 1024;
-// Deflated entries up to this size are inflated in one piece in memory with libdeflate, which takes less
-// than half of zlib's time; larger ones stream through the buffer.
-const qint64 InMemoryBytes = 8 * 1024 * 1024;
 // The folder bit of the DOS attributes; some writers mark folders only so, without a trailing "/".
 const zip_uint32_t DosFolderAttribute = 0x10;
 // The file type bits of a Unix mode (kept in the upper half of the external attributes), spelled out
@@ -110,6 +107,7 @@ bool Zip::Extract(const QDir& targetFolder, QString& error, const QString& singl
     m_failure = Failure::None;
     m_md5Hex.clear();
     m_sha256Hex.clear();
+    m_inflated = QByteArray();
     if (!m_archive) {
         LOG_ERROR() << "Zip: could not open" << m_archivePath << ":" << m_openError;
         return fail(Failure::ServerData, QStringLiteral("could not open zip file ") + m_archivePath, error);
@@ -317,6 +315,7 @@ bool Zip::extractEntry(qint64 index, const Entry& entry, const QString& outputPa
 // size and matched against the declared CRC before anything is written. Anything unexpected (data that
 // does not inflate to exactly the declared size, a CRC mismatch, a read error) returns false and the entry
 // goes the streaming way, which then fails with its usual cause and message.
+// libdeflate takes less than half of zlib's time for this.
 bool Zip::inflateInMemory(qint64 index, const Entry& entry, QByteArray& inflated)
 {
     if (!entry.deflated || entry.size < 0 || entry.size > InMemoryBytes || entry.compressedSize > InMemoryBytes ||
@@ -368,8 +367,10 @@ bool Zip::writeInflated(const Entry& entry, const QByteArray& inflated, QFileDev
             return false;
         done += length;
     }
-    m_md5Hex = m_digestMd5 ? QString::fromLatin1(QCryptographicHash::hash(inflated, QCryptographicHash::Md5).toHex())
-                           : QString();
+    if (m_keepInflated)
+        m_inflated = inflated;
+    else if (m_digestMd5)
+        m_md5Hex = QString::fromLatin1(QCryptographicHash::hash(inflated, QCryptographicHash::Md5).toHex());
     m_sha256Hex = m_digestSha256
                       ? QString::fromLatin1(QCryptographicHash::hash(inflated, QCryptographicHash::Sha256).toHex())
                       : QString();
@@ -439,6 +440,7 @@ bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& ou
     }
     digest.finish();
     m_md5Hex = digest.md5Hex();
+    m_inflated = QByteArray();
     m_sha256Hex = digest.sha256Hex();
     if (entry.size >= 0 && entryBytes != entry.size) {
         LOG_ERROR() << "Zip:" << entry.name << "of" << m_archivePath << "inflates to" << entryBytes

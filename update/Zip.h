@@ -87,6 +87,13 @@ public:
         m_digestSha256 = sha256;
     }
     QString md5Hex() const { return m_md5Hex; }
+    // On: the MD5 of a file entry inflated in memory is left to the caller, who reads its data from
+    // inflatedData() (null for an entry that streamed, whose md5Hex() is set as usual), e.g. to hash two
+    // files side by side. The data stays until the next Extract.
+    void SetKeepInflated(bool on) { m_keepInflated = on; }
+    const QByteArray& inflatedData() const { return m_inflated; }
+    // Entries up to this size are inflated in one piece in memory.
+    static constexpr qint64 InMemoryBytes = 8 * 1024 * 1024;
     QString sha256Hex() const { return m_sha256Hex; }
 
     // The one entry of an archive that passes the single-file rules (SetSingleFileLimit must be set), as its
@@ -163,5 +170,7 @@ private:
     bool m_digestSha256 = false;
     QString m_md5Hex;
     QString m_sha256Hex;
+    bool m_keepInflated = false;
+    QByteArray m_inflated;
     QElapsedTimer m_clock;
 };

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,42 @@ FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, cons
         qWarning() << error;
     return file;
 }
+
+// Keeps every thread of the global pool waiting until the updater has downloaded the given bytes, so that
+// its archives wait together and are extracted in pairs.
+class PoolHold
+{
+public:
+    PoolHold(FileUpdater& updater, qint64 archiveBytes) : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            QThreadPool::globalInstance()->start([this] { m_released.acquire(); });
+        m_counting =
+            QObject::connect(&updater, &FileUpdater::downloadProgress, &updater, [this, archiveBytes](qint64 bytes) {
+                m_received += bytes;
+                if (m_received == archiveBytes)
+                    release();
+            });
+    }
+    ~PoolHold()
+    {
+        QObject::disconnect(m_counting);
+        release();
+    }
+
+private:
+    void release()
+    {
+        if (!m_done.exchange(true))
+            m_released.release(m_threads);
+    }
+
+    const int m_threads;
+    QSemaphore m_released;
+    std::atomic<bool> m_done{false};
+    qint64 m_received = 0;
+    QMetaObject::Connection m_counting;
+};
 
 } // namespace
 
@@ -271,7 +308,12 @@ void tst_FileUpdater::installsGameFromNginx()
     QVERIFY(UpdaterRun::check(updater, true));
     QCOMPARE(updater.FilesToUpdate().size(), records.size());
     QSignalSpy downloaded(&updater, &FileUpdater::downloadProgress);
+    qint64 archives = 0;
+    for (const auto& record : records)
+        archives += record.compressedSize;
+    const PoolHold hold(updater, archives);
     QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
+    QCOMPARE(updater.pairedExtractions(), (records.size() - 1) / 2); // all but version.txt
 
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
@@ -281,9 +323,6 @@ void tst_FileUpdater::installsGameFromNginx()
     qint64 total = 0;
     for (const QList<QVariant>& signal : downloaded)
         total += signal.first().toLongLong();
-    qint64 archives = 0;
-    for (const auto& record : records)
-        archives += record.compressedSize;
     QCOMPARE(total, archives);
     QVERIFY(QDir(downloads.path()).entryList(QStringList{"*.zip"}, QDir::Files).isEmpty());
 }
@@ -411,12 +450,17 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    for (const auto& record :
-         recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path()))
-        if (record.paths.key.endsWith("data/level0.bin.zip"))
-            updater.AddFile(record);
+    // The whole release, its archives held until all are on disk: the damaged one is extracted in a pair.
+    qint64 archives = 0;
+    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
+                                         game.path(), downloads.path())) {
+        updater.AddFile(record);
+        archives += record.compressedSize;
+    }
     QVERIFY(UpdaterRun::check(updater, true));
+    const PoolHold hold(updater, archives);
     QVERIFY(!UpdaterRun::update(updater, &error));
+    QVERIFY(updater.pairedExtractions() > 0);
     QVERIFY2(error.contains("from the update server is damaged: failed to unzip file level0.bin"), qPrintable(error));
     QCOMPARE(read(game.filePath("data/level0.bin")), QByteArray("installed before"));
 }
