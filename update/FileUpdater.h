@@ -125,6 +125,8 @@ public:
     int streamedExtractions() const { return m_streamedExtractions; }
     // Pairs of archives extracted together, their MD5s computed side by side.
     int pairedExtractions() const { return m_pairedExtractions; }
+    // Downloaded archives waiting for a pool thread to extract them; any thread.
+    int archivesWaiting() const;
 
     void StartCheck(bool fullCheck);
     void StartUpdate();

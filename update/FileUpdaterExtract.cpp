@@ -62,6 +62,12 @@ void FileUpdater::queueUpdate(const FileInfo& file, const QString& archive, bool
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateReadyArchives));
 }
 
+int FileUpdater::archivesWaiting() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_readyArchives.size();
+}
+
 // Pool thread: one task per queued archive, so a task may find the queue emptied by others.
 QString FileUpdater::UpdateReadyArchives()
 {

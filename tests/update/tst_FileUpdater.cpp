@@ -33,31 +33,28 @@ FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, cons
     return file;
 }
 
-// Keeps every thread of the global pool waiting until the updater has downloaded the given bytes, so that
-// its archives wait together and are extracted in pairs.
+// Keeps every thread of the global pool waiting until the given number of downloaded archives waits for
+// extraction, so that they are extracted in pairs.
 class PoolHold
 {
 public:
-    PoolHold(FileUpdater& updater, qint64 archiveBytes) : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    PoolHold(const FileUpdater& updater, int archives) : m_threads(QThreadPool::globalInstance()->maxThreadCount())
     {
         for (int i = 0; i < m_threads; ++i)
             QThreadPool::globalInstance()->start([this] { m_released.acquire(); });
-        m_counting =
-            QObject::connect(&updater, &FileUpdater::downloadProgress, &updater, [this, archiveBytes](qint64 bytes) {
-                m_received += bytes;
-                if (m_received == archiveBytes)
-                    release();
-            });
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, &updater, archives] {
+            if (updater.archivesWaiting() >= archives)
+                release();
+        });
+        m_poll.start();
     }
-    ~PoolHold()
-    {
-        QObject::disconnect(m_counting);
-        release();
-    }
+    ~PoolHold() { release(); }
 
 private:
     void release()
     {
+        m_poll.stop();
         if (!m_done.exchange(true))
             m_released.release(m_threads);
     }
@@ -65,8 +62,7 @@ private:
     const int m_threads;
     QSemaphore m_released;
     std::atomic<bool> m_done{false};
-    qint64 m_received = 0;
-    QMetaObject::Connection m_counting;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -308,10 +304,7 @@ void tst_FileUpdater::installsGameFromNginx()
     QVERIFY(UpdaterRun::check(updater, true));
     QCOMPARE(updater.FilesToUpdate().size(), records.size());
     QSignalSpy downloaded(&updater, &FileUpdater::downloadProgress);
-    qint64 archives = 0;
-    for (const auto& record : records)
-        archives += record.compressedSize;
-    const PoolHold hold(updater, archives);
+    const PoolHold hold(updater, records.size() - 1); // all but version.txt
     QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
     QCOMPARE(updater.pairedExtractions(), (records.size() - 1) / 2); // all but version.txt
 
@@ -323,6 +316,9 @@ void tst_FileUpdater::installsGameFromNginx()
     qint64 total = 0;
     for (const QList<QVariant>& signal : downloaded)
         total += signal.first().toLongLong();
+    qint64 archives = 0;
+    for (const auto& record : records)
+        archives += record.compressedSize;
     QCOMPARE(total, archives);
     QVERIFY(QDir(downloads.path()).entryList(QStringList{"*.zip"}, QDir::Files).isEmpty());
 }
@@ -451,14 +447,12 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
     // The whole release, its archives held until all are on disk: the damaged one is extracted in a pair.
-    qint64 archives = 0;
-    for (const auto& record : recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(),
-                                         game.path(), downloads.path())) {
+    const auto records =
+        recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path());
+    for (const auto& record : records)
         updater.AddFile(record);
-        archives += record.compressedSize;
-    }
     QVERIFY(UpdaterRun::check(updater, true));
-    const PoolHold hold(updater, archives);
+    const PoolHold hold(updater, records.size() - 1);
     QVERIFY(!UpdaterRun::update(updater, &error));
     QVERIFY(updater.pairedExtractions() > 0);
     QVERIFY2(error.contains("from the update server is damaged: failed to unzip file level0.bin"), qPrintable(error));
