@@ -115,14 +115,17 @@ void FileUpdater::updatePair(const ReadyArchive& first, const ReadyArchive& seco
         extracted[i] = extractStaged(archives[i]->file, *zips[i], errors[i], causes[i]);
     }
     // Entries inflated in memory are hashed here, side by side; others were hashed as they were written.
+    bool kept[2];
+    for (int i = 0; i < 2; ++i)
+        kept[i] = extracted[i] && zips[i]->keptInflated();
     Md5 digests[2];
     const QByteArray& firstData = zips[0]->inflatedData();
     const QByteArray& secondData = zips[1]->inflatedData();
-    Md5::addData(digests[0], firstData.constData(), extracted[0] ? firstData.size() : 0, digests[1],
-                 secondData.constData(), extracted[1] ? secondData.size() : 0);
+    Md5::addData(digests[0], firstData.constData(), kept[0] ? firstData.size() : 0, digests[1], secondData.constData(),
+                 kept[1] ? secondData.size() : 0);
     for (int i = 0; i < 2; ++i) {
         const FileInfo& file = archives[i]->file;
-        const QString md5 = zips[i]->inflatedData().isNull() ? zips[i]->md5Hex() : digests[i].hex();
+        const QString md5 = kept[i] ? digests[i].hex() : zips[i]->md5Hex();
         const bool updated = extracted[i] && acceptStaged(file, md5, zips[i]->sha256Hex(), errors[i], causes[i]);
         settleExtraction(file, archives[i]->archive, updated, errors[i], causes[i]);
         finishUpdate(file, archives[i]->archive, false, updated);

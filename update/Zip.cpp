@@ -107,6 +107,7 @@ bool Zip::Extract(const QDir& targetFolder, QString& error, const QString& singl
     m_failure = Failure::None;
     m_md5Hex.clear();
     m_sha256Hex.clear();
+    m_inflatedKept = false;
     m_inflated = QByteArray();
     if (!m_archive) {
         LOG_ERROR() << "Zip: could not open" << m_archivePath << ":" << m_openError;
@@ -367,6 +368,7 @@ bool Zip::writeInflated(const Entry& entry, const QByteArray& inflated, QFileDev
             return false;
         done += length;
     }
+    m_inflatedKept = m_keepInflated;
     if (m_keepInflated)
         m_inflated = inflated;
     else if (m_digestMd5)
@@ -440,6 +442,7 @@ bool Zip::copyEntryData(zip_file* entryFile, const Entry& entry, QFileDevice& ou
     }
     digest.finish();
     m_md5Hex = digest.md5Hex();
+    m_inflatedKept = false;
     m_inflated = QByteArray();
     m_sha256Hex = digest.sha256Hex();
     if (entry.size >= 0 && entryBytes != entry.size) {

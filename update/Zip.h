@@ -88,9 +88,10 @@ public:
     }
     QString md5Hex() const { return m_md5Hex; }
     // On: the MD5 of a file entry inflated in memory is left to the caller, who reads its data from
-    // inflatedData() (null for an entry that streamed, whose md5Hex() is set as usual), e.g. to hash two
-    // files side by side. The data stays until the next Extract.
+    // inflatedData() (keptInflated() is false for an entry that streamed, whose md5Hex() is set as usual),
+    // e.g. to hash two files side by side. The data stays until the next Extract.
     void SetKeepInflated(bool on) { m_keepInflated = on; }
+    bool keptInflated() const { return m_inflatedKept; }
     const QByteArray& inflatedData() const { return m_inflated; }
     // Entries up to this size are inflated in one piece in memory.
     static constexpr qint64 InMemoryBytes = 8 * 1024 * 1024;
@@ -171,6 +172,7 @@ private:
     QString m_md5Hex;
     QString m_sha256Hex;
     bool m_keepInflated = false;
+    bool m_inflatedKept = false; // m_inflated holds the last file entry
     QByteArray m_inflated;
     QElapsedTimer m_clock;
 };

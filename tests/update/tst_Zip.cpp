@@ -182,25 +182,41 @@ void tst_Zip::singleFileName()
 void tst_Zip::digestsOfTheWrittenData_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("small: hashed while writing") << 300000;
-    QTest::newRow("large: hashed on a second thread") << 21 * 1024 * 1024 + 17;
+    QTest::addColumn<bool>("keep");       // the caller asks for the data of entries inflated in memory
+    QTest::addColumn<bool>("expectKept"); // the data is kept for the caller rather than hashed
+    QTest::newRow("small: hashed while writing") << 300000 << false << false;
+    QTest::newRow("large: hashed on a second thread") << 21 * 1024 * 1024 + 17 << false << false;
+    QTest::newRow("small, kept for the caller") << 300000 << true << true;
+    QTest::newRow("empty, kept for the caller") << 0 << true << true;
+    QTest::newRow("large: streamed, so hashed although keeping was asked") << 21 * 1024 * 1024 + 17 << true << false;
 }
 
-// The digests the caller checks instead of reading the file back are those of the file's bytes.
+// The digests the caller checks instead of reading the file back are those of the file's bytes; so is the
+// data kept for a caller that hashes it itself.
 void tst_Zip::digestsOfTheWrittenData()
 {
     QFETCH(int, size);
+    QFETCH(bool, keep);
+    QFETCH(bool, expectKept);
     QTemporaryDir dir;
     const QString archive = dir.filePath("a.zip");
     const QByteArray content = makeData(size, 5, true);
     QVERIFY(writeArchive(archive, {{"game.dat", content}}));
     Zip zip(archive);
     zip.SetDigests(true, true);
+    zip.SetKeepInflated(keep);
     QString error;
     QVERIFY2(zip.Extract(QDir(dir.filePath("target")), error), qPrintable(error));
     const QByteArray written = readAll(dir.filePath("target/game.dat"));
     QCOMPARE(written.size(), content.size());
-    QCOMPARE(zip.md5Hex(), QString(QCryptographicHash::hash(written, QCryptographicHash::Md5).toHex()));
+    const QString md5 = QString(QCryptographicHash::hash(written, QCryptographicHash::Md5).toHex());
+    QCOMPARE(zip.keptInflated(), expectKept);
+    if (expectKept) {
+        QCOMPARE(zip.inflatedData(), written);
+        QVERIFY(zip.md5Hex().isEmpty());
+    } else {
+        QCOMPARE(zip.md5Hex(), md5);
+    }
     QCOMPARE(zip.sha256Hex(), QString(QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex()));
 }
 
