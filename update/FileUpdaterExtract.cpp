@@ -18,6 +18,9 @@
 
 namespace {
 
+// How many waiting archives a task looks at to find the one to extract beside its first.
+constexpr int kPartnerChoices = 8;
+
 FileUpdater::Cause causeOf(Zip::Failure failure)
 {
     switch (failure) {
@@ -74,8 +77,18 @@ QString FileUpdater::UpdateReadyArchives()
     QVector<ReadyArchive> taken;
     {
         QMutexLocker lock(&m_mutex);
-        while (taken.size() < 2 && !m_readyArchives.isEmpty())
+        if (!m_readyArchives.isEmpty())
             taken.append(m_readyArchives.takeFirst());
+        // The partner closest in size among the next few: what one file has beyond the other is hashed alone.
+        int partner = -1;
+        const qint64 size = taken.isEmpty() ? 0 : taken.first().file.fileSize;
+        for (int i = 0; i < qMin(int(m_readyArchives.size()), kPartnerChoices); ++i) {
+            if (partner < 0 || qAbs(m_readyArchives.at(i).file.fileSize - size) <
+                                   qAbs(m_readyArchives.at(partner).file.fileSize - size))
+                partner = i;
+        }
+        if (partner >= 0)
+            taken.append(m_readyArchives.takeAt(partner));
     }
     if (taken.size() == 1)
         return UpdateFile(taken[0].file, taken[0].archive, false, nullptr);
