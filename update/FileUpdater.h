@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -296,7 +297,7 @@ private:
     QString m_autoupdateBase;
     QByteArray m_sessionTicket;
     QList<QFuture<QString>> m_updateTasks;
-    QVector<ReadyArchive> m_readyArchives; // guarded by m_mutex
-    Platform::FileSync m_writtenFiles;     // guarded by m_mutex
+    std::deque<ReadyArchive> m_readyArchives; // guarded by m_mutex
+    Platform::FileSync m_writtenFiles;        // guarded by m_mutex
     QString m_patchProgram;
 };

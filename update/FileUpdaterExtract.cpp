@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 // How many waiting archives a task looks at to find the one to extract beside its first.
@@ -61,14 +63,14 @@ void FileUpdater::queueUpdate(const FileInfo& file, const QString& archive, bool
                                                archive, isPatch, stream));
         return;
     }
-    m_readyArchives.append(ReadyArchive{file, archive});
+    m_readyArchives.push_back(ReadyArchive{file, archive});
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateReadyArchives));
 }
 
 int FileUpdater::archivesWaiting() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_readyArchives.size();
+    return int(m_readyArchives.size());
 }
 
 // Pool thread: one task per queued archive, so a task may find the queue emptied by others.
@@ -77,18 +79,21 @@ QString FileUpdater::UpdateReadyArchives()
     QVector<ReadyArchive> taken;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_readyArchives.isEmpty())
-            taken.append(m_readyArchives.takeFirst());
-        // The partner closest in size among the next few: what one file has beyond the other is hashed alone.
-        int partner = -1;
-        const qint64 size = taken.isEmpty() ? 0 : taken.first().file.fileSize;
-        for (int i = 0; i < qMin(int(m_readyArchives.size()), kPartnerChoices); ++i) {
-            if (partner < 0 || qAbs(m_readyArchives.at(i).file.fileSize - size) <
-                                   qAbs(m_readyArchives.at(partner).file.fileSize - size))
-                partner = i;
+        if (!m_readyArchives.empty()) {
+            taken.append(std::move(m_readyArchives.front()));
+            m_readyArchives.pop_front();
         }
-        if (partner >= 0)
-            taken.append(m_readyArchives.takeAt(partner));
+        // The partner closest in size among the next few: what one file has beyond the other is hashed alone.
+        const qint64 size = taken.isEmpty() ? 0 : taken.first().file.fileSize;
+        const auto distance = [size](const ReadyArchive& ready) { return qAbs(ready.file.fileSize - size); };
+        const auto choices = m_readyArchives.begin() + qMin<qint64>(qint64(m_readyArchives.size()), kPartnerChoices);
+        const auto partner =
+            std::min_element(m_readyArchives.begin(), choices,
+                             [&](const ReadyArchive& a, const ReadyArchive& b) { return distance(a) < distance(b); });
+        if (partner != choices) {
+            taken.append(std::move(*partner));
+            m_readyArchives.erase(partner);
+        }
     }
     if (taken.size() == 1)
         return UpdateFile(taken[0].file, taken[0].archive, false, nullptr);
