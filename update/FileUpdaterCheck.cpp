@@ -17,10 +17,11 @@ constexpr int NeedsDigest = -1;
 
 } // namespace
 
-// A file a check worker is hashing; free while index is negative.
+// A file a check worker is hashing.
 struct FileUpdater::HashLane
 {
-    int index = -1;
+    int index = -1;        // of the file's record; -1 while the lane is free
+    bool readable = false; // a file that cannot be opened gets no digest at all, which matches no checksum
     int reason = 0;
     QString message;
     QFile file;
@@ -35,15 +36,11 @@ struct FileUpdater::HashLane
         message = FileNameOf(path) + QStringLiteral(": Generating md5 ...");
         md5 = Md5();
         file.setFileName(path);
-        // A file that cannot be opened gets no digest at all, which matches no checksum.
-        if (!file.open(QIODevice::ReadOnly))
-            index = -2 - fileIndex;
+        readable = file.open(QIODevice::ReadOnly);
     }
-    bool busy() const { return index != -1; }
-    bool opened() const { return index >= 0; }
-    int fileIndex() const { return index >= 0 ? index : -2 - index; }
-    void readBlock() { length = opened() ? file.read(buffer.data(), kHashBlockSize) : 0; }
-    QString digest() const { return opened() ? md5.hex() : QString(); }
+    bool busy() const { return index >= 0; }
+    void readBlock() { length = busy() && readable ? file.read(buffer.data(), kHashBlockSize) : 0; }
+    QString digest() const { return readable ? md5.hex() : QString(); }
     void release()
     {
         file.close();
@@ -96,7 +93,7 @@ void FileUpdater::CheckFiles()
                 continue;
             }
             // Read to its end, or not readable any further: what was read decides.
-            const int index = lane.fileIndex();
+            const int index = lane.index;
             int reason = lane.reason;
             const int kind = checkDigest(m_files[size_t(index)], lane.digest(), reason, reporter);
             lane.release();
