@@ -98,15 +98,21 @@ inline quint32 word(const unsigned char* block, int index)
     MD5_STEP(f, a##0, b##0, c##0, d##0, block0, k, t, s);                                                              \
     MD5_STEP(f, a##1, b##1, c##1, d##1, block1, k, t, s);
 
+// A block's result is added to the state it started from.
+inline void addRegisters(quint32* state, quint32 a, quint32 b, quint32 c, quint32 d)
+{
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+}
+
 void compress(quint32* state0, const unsigned char* block0, size_t blocks)
 {
     for (; blocks > 0; --blocks, block0 += 64) {
         quint32 a0 = state0[0], b0 = state0[1], c0 = state0[2], d0 = state0[3];
         MD5_ALL_STEPS(MD5_ONE_LANE)
-        state0[0] += a0;
-        state0[1] += b0;
-        state0[2] += c0;
-        state0[3] += d0;
+        addRegisters(state0, a0, b0, c0, d0);
     }
 }
 
@@ -119,14 +125,8 @@ void compressTwo(quint32* state0, const unsigned char* block0, quint32* state1, 
         quint32 a0 = state0[0], b0 = state0[1], c0 = state0[2], d0 = state0[3];
         quint32 a1 = state1[0], b1 = state1[1], c1 = state1[2], d1 = state1[3];
         MD5_ALL_STEPS(MD5_TWO_LANES)
-        state0[0] += a0;
-        state0[1] += b0;
-        state0[2] += c0;
-        state0[3] += d0;
-        state1[0] += a1;
-        state1[1] += b1;
-        state1[2] += c1;
-        state1[3] += d1;
+        addRegisters(state0, a0, b0, c0, d0);
+        addRegisters(state1, a1, b1, c1, d1);
     }
 }
 

@@ -7,10 +7,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 namespace ZipArchives {
+
+// Zip writes and reports progress in chunks of this size.
+constexpr int Chunk = 1024 * 1024;
 
 struct ArchiveEntry
 {
@@ -56,3 +60,6 @@ Outcome extract(const QString& archivePath, const QString& target, const QString
                 qint64 singleFileLimit = -1);
 
 } // namespace ZipArchives
+
+Q_DECLARE_METATYPE(ZipArchives::ArchiveEntry)
+Q_DECLARE_METATYPE(Zip::Failure)

@@ -18,15 +18,6 @@
 using TestFiles::writeFile;
 using namespace ZipArchives;
 
-namespace {
-
-const int Chunk = 1024 * 1024;
-
-} // namespace
-
-Q_DECLARE_METATYPE(ArchiveEntry)
-Q_DECLARE_METATYPE(Zip::Failure)
-
 class tst_Zip : public QObject
 {
     Q_OBJECT
