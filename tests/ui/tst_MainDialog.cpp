@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -244,8 +246,12 @@ void tst_MainDialog::showNewsWithLinks()
                   "<a href='http://127.0.0.1/launcher_newsbox/second.html' style='position:absolute;left:450px;"
                   "top:80px;width:250px;height:200px;display:block'>ours</a></body></html>",
                   QUrl("http://127.0.0.1/launcher_newsbox/news.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-    QVERIFY(loaded.first().first().toBool());
+    // The window's own news address may still be loading and report its end (a failure: no server) first.
+    const auto pageLoaded = [&loaded] {
+        return std::any_of(loaded.cbegin(), loaded.cend(),
+                           [](const QList<QVariant>& end) { return end.first().toBool(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pageLoaded(), 20000);
     QTRY_VERIFY(m_dialog->ui()->webView->isVisible());
     QTRY_VERIFY(m_dialog->ui()->webView->focusProxy());
 }
