@@ -158,6 +158,16 @@ void FileDownloader::startAttempt()
     m_requestUrl = m_url;
     prepareRequest(m_requestUrl);
 
+    if (m_memory) {
+        // A kept start longer than the expected size cannot be the start of it.
+        if (m_memory->size() > m_expectedSize)
+            m_memory->resize(0);
+        m_resumeOffset = m_memory->size();
+        m_memoryOpen = true;
+        addRangeHeaders();
+        requestSlot();
+        return;
+    }
     const QString folder = DirectoryOf(m_localFilePath);
     if (!folder.isEmpty() && !QDir(folder).exists())
         QDir().mkpath(folder);
@@ -364,7 +374,10 @@ void FileDownloader::restartFromZero(const QString& reason)
 {
     LOG_WARN() << reason << m_url;
     StopTransfer();
-    QFile::remove(m_localFilePath);
+    if (m_memory)
+        m_memory->resize(0);
+    else
+        QFile::remove(m_localFilePath);
     runQueued(&FileDownloader::startAttempt);
 }
 
@@ -461,9 +474,13 @@ void FileDownloader::StopTransfer()
         m_reportedWritten = 0;
     }
     stopWatchdog();
-    // What the reply still holds of the file goes to disk, so that the next attempt resumes after it.
-    if (m_reply && m_file && m_file->isOpen() && m_bodyUse == BodyUse::Write && m_reply->bytesAvailable() > 0)
-        m_chunkWriter(*m_file, m_reply->readAll());
+    // What the reply still holds of the file is kept, so that the next attempt resumes after it.
+    if (m_reply && m_bodyUse == BodyUse::Write && m_reply->bytesAvailable() > 0) {
+        if (m_memoryOpen && m_memory->size() + m_reply->bytesAvailable() <= m_expectedSize)
+            m_memory->append(m_reply->readAll());
+        else if (m_file && m_file->isOpen())
+            m_chunkWriter(*m_file, m_reply->readAll());
+    }
     if (QNetworkReply* reply = takeReply(true))
         reply->deleteLater();
     releaseSlotTicket();
@@ -493,10 +510,19 @@ void FileDownloader::releaseSlotTicket()
 
 void FileDownloader::closeFile()
 {
+    m_memoryOpen = false;
     if (!m_file)
         return;
     m_file->close();
     m_file.reset();
+}
+
+qint64 FileDownloader::sinkSize() const
+{
+    if (m_memoryOpen)
+        return m_memory->size();
+    m_file->flush();
+    return m_file->size();
 }
 
 QString FileDownloader::lastUrlSections() const

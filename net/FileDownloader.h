@@ -25,6 +25,9 @@
 // Each attempt takes a request slot from the network manager first (at most six requests per access
 // manager and origin are in flight; the others wait in line), so the toolkit never queues a request.
 //
+// With a memory target the body goes to a shared buffer instead of the local file (nothing is written to disk;
+// restarts and resumes work alike, the expected size caps the buffer).
+//
 // One object serves one URL and one local path; the owner creates a new object per file and deletes
 // it (after Abort() when a transfer may still run). Main thread only. bytesWritten reports every chunk
 // written, and takes back the written total (negative figure) when a transfer is restarted, so a consumer
@@ -87,6 +90,10 @@ public:
     bool IsDownloading() const { return m_downloading; }
     void SetSslCheck(const QString& organization, const QStringList& fingerprints);
     void SetExpectedSize(qint64 size) { m_expectedSize = size; }
+    // Keeps the body in buffer (shared with the owner, who reads it after downloaded) instead of writing the
+    // local file. Needs an expected size: a body that would grow past it ends the transfer at once as a wrong
+    // size, so the buffer never holds more.
+    void SetMemoryTarget(std::shared_ptr<QByteArray> buffer) { m_memory = std::move(buffer); }
     QByteArray SessionTicket() const { return m_sessionTicket; }
     QUrl Url() const { return m_url; }
     QString LocalFilePath() const { return m_localFilePath; }
@@ -176,6 +183,8 @@ private:
     QNetworkReply* takeReply(bool stop);
     void releaseSlotTicket();
     void closeFile();
+    bool hasSink() const { return m_file || m_memoryOpen; }
+    qint64 sinkSize() const;
 
     // Replies (FileDownloaderReply.cpp).
     void classifyAnswer(int status);
@@ -215,6 +224,8 @@ private:
     QNetworkRequest m_request;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QFile> m_file;
+    std::shared_ptr<QByteArray> m_memory;
+    bool m_memoryOpen = false; // the memory target takes the body of the current attempt
     qint64 m_resumeOffset = 0;
     qint64 m_bytesPerSecond = 0;
     bool m_tlsChecks = false;

@@ -170,7 +170,7 @@ void FileDownloader::onReadyRead()
         return;
     noteActivity(m_reply->bytesAvailable());
     keepSessionTicket();
-    if (m_bodyUse == BodyUse::Write && m_file) {
+    if (m_bodyUse == BodyUse::Write && hasSink()) {
         writeAvailableData();
         return;
     }
@@ -197,6 +197,17 @@ bool FileDownloader::writeAvailableData()
 // A failed or short write ends the transfer at once: the file on disk is not what was received.
 bool FileDownloader::writeChunk(const QByteArray& data)
 {
+    if (m_memoryOpen) {
+        if (m_memory->size() + data.size() <= m_expectedSize) {
+            m_memory->append(data);
+            return true;
+        }
+        LOG_ERROR() << "Wrong downloaded size of file " << m_localFilePath << ", should be " << m_expectedSize
+                    << ", but is more than " << m_memory->size() + data.size();
+        finishWithError({QNetworkReply::UnknownContentError,
+                         QStringLiteral("Downloaded file has wrong file size! \n") + lastUrlSections()});
+        return false;
+    }
     const WriteOutcome outcome = m_chunkWriter(*m_file, data);
     if (outcome.written == data.size())
         return true;
@@ -244,7 +255,7 @@ void FileDownloader::onFinished()
         if (!m_reply)
             return;
     }
-    if (m_bodyUse == BodyUse::Write && m_file && m_reply->bytesAvailable() > 0 && !writeAvailableData())
+    if (m_bodyUse == BodyUse::Write && hasSink() && m_reply->bytesAvailable() > 0 && !writeAvailableData())
         return;
     keepSessionTicket();
     handleFinishedAnswer(statusAttribute.toInt(), m_reply->error());
@@ -256,10 +267,9 @@ void FileDownloader::handleFinishedAnswer(int status, QNetworkReply::NetworkErro
         restartFromZero(QStringLiteral("Range not satisfiable, deleting old file and downloading full file, "));
         return;
     }
-    if (eError == QNetworkReply::NoError && m_bodyUse == BodyUse::Write && m_file) {
+    if (eError == QNetworkReply::NoError && m_bodyUse == BodyUse::Write && hasSink()) {
         LOG_DEBUG() << QStringLiteral("%1 finished download").arg(m_localFilePath);
-        m_file->flush();
-        const qint64 size = m_file->size();
+        const qint64 size = sinkSize();
         if (endedEarly(size))
             return;
         closeFile();

@@ -126,6 +126,8 @@ public:
     int streamedExtractions() const { return m_streamedExtractions; }
     // Pairs of archives extracted together, their MD5s computed side by side.
     int pairedExtractions() const { return m_pairedExtractions; }
+    // Archives downloaded into memory instead of a download file, since the updater was made; any thread.
+    int archivesInMemory() const { return m_archivesInMemory; }
     // Downloaded archives waiting for a pool thread to extract them; any thread.
     int archivesWaiting() const;
 
@@ -190,6 +192,7 @@ private:
         FileInfo file;
         FileDownloader* downloader = nullptr;
         std::shared_ptr<StreamExtractor> stream; // set while the archive is extracted as it downloads
+        std::shared_ptr<QByteArray> data;        // set when the archive is downloaded into memory
     };
 
     // One per check worker: adds checked bytes to the shared counter at once and sends the latest text with
@@ -227,12 +230,15 @@ private:
     {
         FileInfo file;
         QString archive;
+        std::shared_ptr<QByteArray> data; // the archive itself when it was downloaded into memory
     };
+    // The buffer a small full archive is downloaded into, or none when it goes to its download file.
+    std::shared_ptr<QByteArray> memoryFor(const FileInfo& file, const QString& archive);
     void queueUpdate(const FileInfo& file, const QString& archive, bool isPatch,
-                     const std::shared_ptr<StreamExtractor>& stream);
+                     const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data);
     QString UpdateReadyArchives();
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
-                       const std::shared_ptr<StreamExtractor>& stream);
+                       const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data);
     void updatePair(const ReadyArchive& first, const ReadyArchive& second);
     bool patchDownloaded(const FileInfo& file, const QString& archive, QString& error);
     // Removes the archive of a file put in place, or reports the failure.
@@ -240,7 +246,8 @@ private:
                           Cause cause);
     QString finishUpdate(const FileInfo& file, const QString& archive, bool isPatch, bool updated);
     void prepareZip(Zip& zip, const FileInfo& file);
-    bool extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause);
+    bool extractVerified(const FileInfo& file, const QString& archive, const std::shared_ptr<QByteArray>& data,
+                         QString& error, Cause& cause);
     // Extracts beside the file's final name; acceptStaged then checks it and puts it in place.
     bool extractStaged(const FileInfo& file, Zip& zip, QString& error, Cause& cause);
     bool acceptStaged(const FileInfo& file, const QString& md5Hex, const QString& sha256Hex, QString& error,
@@ -284,6 +291,10 @@ private:
     qint64 m_streamingThreshold;
     std::atomic<int> m_streamedExtractions{0};
     std::atomic<int> m_pairedExtractions{0};
+    std::atomic<int> m_archivesInMemory{0};
+    // Bytes of the buffers of archives downloaded into memory that are still alive (their deleters give
+    // them back, so the counter outlives the updater while a buffer does).
+    std::shared_ptr<std::atomic<qint64>> m_archiveMemory = std::make_shared<std::atomic<qint64>>(0);
     // Runs the extractions of archives that are still downloading; their threads mostly wait for bytes.
     QThreadPool m_streamPool;
     bool m_fullCheck = true;

@@ -49,21 +49,27 @@ QString stagedName(const FileUpdater::FileInfo& file)
     return extractTarget(file) + QStringLiteral(".newextracted");
 }
 
+// The archive from its download file, or from memory when it was downloaded there.
+std::unique_ptr<Zip> openArchive(const QString& archive, const std::shared_ptr<QByteArray>& data)
+{
+    return data ? std::make_unique<Zip>(*data, archive) : std::make_unique<Zip>(archive);
+}
+
 } // namespace
 
 // Main thread, under m_mutex: a downloaded archive goes to a pool thread. Small full archives wait in a queue
 // that every task looks at, so that a task finding two there takes both.
 void FileUpdater::queueUpdate(const FileInfo& file, const QString& archive, bool isPatch,
-                              const std::shared_ptr<StreamExtractor>& stream)
+                              const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data)
 {
     const bool pairable = !isPatch && !stream && !file.paths.isVersionFile && file.fileSize <= Zip::InMemoryBytes &&
                           file.compressedSize <= Zip::InMemoryBytes;
     if (!pairable) {
         m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file,
-                                               archive, isPatch, stream));
+                                               archive, isPatch, stream, data));
         return;
     }
-    m_readyArchives.push_back(ReadyArchive{file, archive});
+    m_readyArchives.push_back(ReadyArchive{file, archive, data});
     m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateReadyArchives));
 }
 
@@ -96,7 +102,7 @@ QString FileUpdater::UpdateReadyArchives()
         }
     }
     if (taken.size() == 1)
-        return UpdateFile(taken[0].file, taken[0].archive, false, nullptr);
+        return UpdateFile(taken[0].file, taken[0].archive, false, nullptr, taken[0].data);
     if (taken.size() == 2) {
         ++m_pairedExtractions;
         updatePair(taken[0], taken[1]);
@@ -105,7 +111,7 @@ QString FileUpdater::UpdateReadyArchives()
 }
 
 QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
-                                const std::shared_ptr<StreamExtractor>& stream)
+                                const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data)
 {
     QString error;
     bool updated = false;
@@ -113,7 +119,8 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
         updated = patchDownloaded(file, archive, error);
     } else {
         Cause cause = Cause::LocalWrite;
-        updated = (stream && installStreamed(file, archive, *stream)) || extractVerified(file, archive, error, cause);
+        updated =
+            (stream && installStreamed(file, archive, *stream)) || extractVerified(file, archive, data, error, cause);
         settleExtraction(file, archive, updated, error, cause);
     }
     return finishUpdate(file, archive, isPatch, updated);
@@ -127,7 +134,7 @@ void FileUpdater::updatePair(const ReadyArchive& first, const ReadyArchive& seco
     QString errors[2];
     Cause causes[2] = {Cause::LocalWrite, Cause::LocalWrite};
     for (int i = 0; i < 2; ++i) {
-        zips[i] = std::make_unique<Zip>(archives[i]->archive);
+        zips[i] = openArchive(archives[i]->archive, archives[i]->data);
         prepareZip(*zips[i], archives[i]->file);
         zips[i]->SetKeepInflated(true);
         extracted[i] = extractStaged(archives[i]->file, *zips[i], errors[i], causes[i]);
@@ -220,11 +227,12 @@ void FileUpdater::prepareZip(Zip& zip, const FileInfo& file)
     connect(&zip, &Zip::deltaprogress, this, &FileUpdater::OnExtractProgress);
 }
 
-bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, QString& error, Cause& cause)
+bool FileUpdater::extractVerified(const FileInfo& file, const QString& archive, const std::shared_ptr<QByteArray>& data,
+                                  QString& error, Cause& cause)
 {
-    Zip zip(archive);
-    prepareZip(zip, file);
-    return extractStaged(file, zip, error, cause) && acceptStaged(file, zip.md5Hex(), zip.sha256Hex(), error, cause);
+    const std::unique_ptr<Zip> zip = openArchive(archive, data);
+    prepareZip(*zip, file);
+    return extractStaged(file, *zip, error, cause) && acceptStaged(file, zip->md5Hex(), zip->sha256Hex(), error, cause);
 }
 
 bool FileUpdater::extractStaged(const FileInfo& file, Zip& zip, QString& error, Cause& cause)

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kDownloadTimeoutSeconds = 15;
 constexpr int kMaxDownloadPathLength = 250;
+// Small archives downloaded into memory hold at most this much together (downloads in flight, archives
+// waiting for extraction or being extracted); the others go to their download files.
+constexpr qint64 kArchiveMemoryBudget = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -155,9 +158,11 @@ void FileUpdater::StartNextDownloads(int limit)
             connect(downloader, &FileDownloader::error, this, &FileUpdater::OnDownloadLatestFileError);
             connect(downloader, &FileDownloader::sslError, this, &FileUpdater::OnDownloadLatestFileSslError);
             connect(downloader, &FileDownloader::bytesWritten, this, &FileUpdater::OnDownloadProgress);
-            m_filesUpdating.insert(
-                path, Updating{index, file, downloader,
-                               file.updateKind == FullUpdate ? streamFor(file, path, *downloader) : nullptr});
+            const auto stream = file.updateKind == FullUpdate ? streamFor(file, path, *downloader) : nullptr;
+            const auto data = stream ? nullptr : memoryFor(file, path);
+            if (data)
+                downloader->SetMemoryTarget(data);
+            m_filesUpdating.insert(path, Updating{index, file, downloader, stream, data});
             started.append({downloader, file.paths.key});
         }
     }
@@ -169,6 +174,27 @@ void FileUpdater::StartNextDownloads(int limit)
         downloader->Download();
         emit fileUpdateStarted(key);
     }
+}
+
+// A small full archive need not touch the disk: downloaded into memory, it is extracted from there. A partial
+// download file left by an earlier run is resumed instead, and the memory all such archives hold together
+// stays within a budget (the buffer gives its bytes back when the last holder lets go of it).
+std::shared_ptr<QByteArray> FileUpdater::memoryFor(const FileInfo& file, const QString& archive)
+{
+    const qint64 size = file.compressedSize;
+    if (file.updateKind != FullUpdate || file.paths.isVersionFile || size <= 0 || size > Zip::InMemoryBytes ||
+        file.fileSize > Zip::InMemoryBytes || m_archiveMemory->load() + size > kArchiveMemoryBudget ||
+        QFileInfo::exists(archive))
+        return nullptr;
+    m_archiveMemory->fetch_add(size);
+    ++m_archivesInMemory;
+    const std::shared_ptr<std::atomic<qint64>> held = m_archiveMemory;
+    std::shared_ptr<QByteArray> data(new QByteArray, [held, size](QByteArray* bytes) {
+        held->fetch_sub(size);
+        delete bytes;
+    });
+    data->reserve(int(size));
+    return data;
 }
 
 void FileUpdater::OnDownloadProgress(qint64 bytesReceived, qint64 bytesPerSecond)
@@ -203,9 +229,10 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
     }
     const FileInfo file = entry->file;
     const std::shared_ptr<StreamExtractor> stream = entry->stream;
+    const std::shared_ptr<QByteArray> data = entry->data;
     LOG_DEBUG() << QStringLiteral("OnDownloadPatchFileComplete: %1").arg(key);
-    const bool accepted =
-        file.updateKind == PatchUpdate || QFileInfo(key).size() == file.compressedSize || file.paths.isVersionFile;
+    const qint64 size = data ? data->size() : QFileInfo(key).size();
+    const bool accepted = file.updateKind == PatchUpdate || size == file.compressedSize || file.paths.isVersionFile;
     if (!accepted) {
         lock.unlock();
         retryInFull(key, QStringLiteral("Wrong size of downloaded file %1: the update server's table of contents lists "
@@ -217,7 +244,7 @@ void FileUpdater::OnDownloadPatchFileComplete(FileDownloader* pFileDownloader)
     }
     if (stream)
         stream->inputComplete();
-    queueUpdate(file, key, file.updateKind == PatchUpdate, stream);
+    queueUpdate(file, key, file.updateKind == PatchUpdate, stream, data);
 }
 
 // A full archive that does not match the table of contents is fetched once more from scratch (a cache or a

@@ -95,6 +95,23 @@ Zip::Zip(const QString& archivePath, QObject* parent) : QObject(parent), m_archi
         m_openError = libzipErrorText(code);
 }
 
+Zip::Zip(const QByteArray& archiveData, const QString& archiveName, QObject* parent)
+    : QObject(parent), m_archivePath(archiveName), m_archiveData(archiveData)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(m_archiveData.constData(), zip_uint64_t(m_archiveData.size()), 0, &error);
+    if (source) {
+        m_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!m_archive)
+            zip_source_free(source);
+    }
+    if (!m_archive)
+        m_openError = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+}
+
 Zip::~Zip()
 {
     closeArchive();

@@ -2,8 +2,8 @@
 
 // Extracts every entry of one zip archive into a target folder.
 //
-// The archive is opened by the constructor; a failure to open it is only reported by Extract. Extract
-// makes two passes over the entries: the first checks every name, creates the folder entries and sums
+// The archive (a file, or bytes in memory) is opened by the constructor; a failure to open it is only reported by
+// Extract. Extract makes two passes over the entries: the first checks every name, creates the folder entries and sums
 // the uncompressed sizes of the file entries (the total of the progress figures), the second writes the
 // file entries. An entry named a/b/c.bin lands at targetFolder/a/b/c.bin; its folder must come from a
 // folder entry, since writing a file creates no folder. When the archive holds exactly one entry and a
@@ -50,6 +50,8 @@ class Zip : public QObject
     Q_OBJECT
 public:
     explicit Zip(const QString& archivePath, QObject* parent = nullptr);
+    // An archive held in memory (kept by the object while it lives); archiveName stands for it in messages.
+    Zip(const QByteArray& archiveData, const QString& archiveName, QObject* parent = nullptr);
     ~Zip() override;
 
     // What made Extract fail, so that the caller can tell the server's data from the local disk.
@@ -165,7 +167,8 @@ private:
     qint64 m_written = 0;
     qint64 m_total = 0;
     QString m_archivePath;
-    QString m_openError; // libzip's reason when the constructor could not open the archive
+    QByteArray m_archiveData; // the archive when it is read from memory
+    QString m_openError;      // libzip's reason when the constructor could not open the archive
     zip* m_archive = nullptr;
     bool m_digestMd5 = false;
     bool m_digestSha256 = false;

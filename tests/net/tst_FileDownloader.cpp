@@ -31,6 +31,8 @@ private slots:
     void accessErrorsAreNotRetried();
     void errorBodyNeverReachesFile();
     void wrongFinalSizeIsAnError();
+    void keepsBodyInMemory_data();
+    void keepsBodyInMemory();
     void checksCertificate_data();
     void checksCertificate();
     void untrustedCertificateIsReported();
@@ -330,6 +332,58 @@ void tst_FileDownloader::wrongFinalSizeIsAnError()
     QVERIFY(!outcome.downloaded);
     QCOMPARE(outcome.errors.value(0), int(QNetworkReply::UnknownContentError));
     QCOMPARE(outcome.errorTexts.value(0), QStringLiteral("Downloaded file has wrong file size! \nfiles/a.zip"));
+}
+
+void tst_FileDownloader::keepsBodyInMemory_data()
+{
+    QTest::addColumn<int>("cutAt");          // the first answer breaks off after this many bytes; 0: no cut
+    QTest::addColumn<int>("sizeDifference"); // expected size minus the body's size
+    QTest::addColumn<bool>("downloaded");
+
+    QTest::newRow("whole body") << 0 << 0 << true;
+    QTest::newRow("cut mid-body, resumed") << 700000 << 0 << true;
+    QTest::newRow("body longer than expected") << 0 << -1 << false;
+}
+
+void tst_FileDownloader::keepsBodyInMemory()
+{
+    QFETCH(int, cutAt);
+    QFETCH(int, sizeDifference);
+    QFETCH(bool, downloaded);
+
+    const QByteArray body = randomBytes(2 * 1024 * 1024);
+    FaultServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    server.setFile("/files/m.zip", body);
+    if (cutAt > 0)
+        server.addBehaviour("/files/m.zip", FaultServer::Behaviour::drop(cutAt), 1);
+
+    const QString target = m_dir.filePath(QStringLiteral("memory/%1/m.zip").arg(QTest::currentDataTag()));
+    const qint64 expected = body.size() + sizeDifference;
+    auto buffer = std::make_shared<QByteArray>();
+    Outcome last;
+    for (int attempt = 0; attempt < 3 && !last.downloaded && last.errors.isEmpty(); ++attempt) {
+        QScopedPointer<FileDownloader> downloader(makeDownloader(server.url("/files/m.zip"), target));
+        downloader->SetExpectedSize(expected);
+        downloader->SetMemoryTarget(buffer);
+        last = run(*downloader);
+        if (last.errors.value(0) == int(QNetworkReply::RemoteHostClosedError))
+            last.errors.clear(); // a cut that was final for this downloader: the next one resumes
+    }
+
+    QCOMPARE(last.downloaded, downloaded);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(QFileInfo(target).path()));
+    QVERIFY(buffer->size() <= expected);
+    if (!downloaded) {
+        QCOMPARE(last.errorTexts.value(0), QStringLiteral("Downloaded file has wrong file size! \nfiles/m.zip"));
+        return;
+    }
+    QVERIFY(*buffer == body);
+    QCOMPARE(server.requestCount("/files/m.zip"), cutAt > 0 ? 2 : 1);
+    if (cutAt > 0)
+        QCOMPARE(server.requests().at(1).header("Range"), QByteArray("bytes=700000-"));
 }
 
 void tst_FileDownloader::checksCertificate_data()

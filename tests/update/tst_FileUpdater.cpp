@@ -307,6 +307,7 @@ void tst_FileUpdater::installsGameFromNginx()
     const PoolHold hold(updater, records.size() - 1); // all but version.txt
     QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
     QCOMPARE(updater.pairedExtractions(), (records.size() - 1) / 2); // all but version.txt
+    QCOMPARE(updater.archivesInMemory(), records.size() - 1);
 
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
         QCOMPARE(read(game.filePath(it.key())), it.value());
