@@ -124,8 +124,8 @@ public:
     void SetStreamingThreshold(qint64 bytes) { m_streamingThreshold = bytes; }
     // Files installed from an archive extracted while it downloaded, since the updater was made; any thread.
     int streamedExtractions() const { return m_streamedExtractions; }
-    // Pairs of archives extracted together, their MD5s computed side by side.
-    int pairedExtractions() const { return m_pairedExtractions; }
+    // Groups of archives extracted together, their MD5s computed side by side.
+    int batchedExtractions() const { return m_batchedExtractions; }
     // Archives downloaded into memory instead of a download file, since the updater was made; any thread.
     int archivesInMemory() const { return m_archivesInMemory; }
     // Downloaded archives waiting for a pool thread to extract them; any thread.
@@ -212,7 +212,7 @@ private:
     };
 
     // A check worker: takes the next file (largest first) until none is left, on the check pool, and hashes
-    // two files at a time side by side.
+    // several files at a time side by side.
     struct HashLane;
     void CheckFiles();
     // What the file's existence and size alone tell, or NeedsDigest.
@@ -239,7 +239,7 @@ private:
     QString UpdateReadyArchives();
     QString UpdateFile(const FileInfo& file, const QString& archive, bool isPatch,
                        const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data);
-    void updatePair(const ReadyArchive& first, const ReadyArchive& second);
+    void updateBatch(const std::vector<ReadyArchive>& archives);
     bool patchDownloaded(const FileInfo& file, const QString& archive, QString& error);
     // Removes the archive of a file put in place, or reports the failure.
     void settleExtraction(const FileInfo& file, const QString& archive, bool updated, const QString& error,
@@ -290,7 +290,7 @@ private:
     int m_maxParallelDownloads = 50;
     qint64 m_streamingThreshold;
     std::atomic<int> m_streamedExtractions{0};
-    std::atomic<int> m_pairedExtractions{0};
+    std::atomic<int> m_batchedExtractions{0};
     std::atomic<int> m_archivesInMemory{0};
     // Bytes of the buffers of archives downloaded into memory that are still alive (their deleters give
     // them back, so the counter outlives the updater while a buffer does).

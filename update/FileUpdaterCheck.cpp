@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr qint64 kHashBlockSize = 65536;
+// Files a check worker hashes at once, a block of each per step (eight fill the lanes of vector registers).
+constexpr int kHashLanes = 8;
 constexpr qint64 kReportIntervalMs = 100;
 // checkWithoutDigest's answer for a file whose content decides.
 constexpr int NeedsDigest = -1;
@@ -55,7 +60,7 @@ void FileUpdater::CheckFiles()
     UpdateInfoSizes sizes;
     QVector<int> results;
     CheckReporter reporter(*this);
-    HashLane lanes[2];
+    HashLane lanes[kHashLanes];
     bool allTaken = false;
     for (;;) {
         for (HashLane& lane : lanes) {
@@ -76,15 +81,24 @@ void FileUpdater::CheckFiles()
                     noteCheckResult(index, kind, reason, sizes, results);
             }
         }
-        HashLane& first = lanes[0];
-        HashLane& second = lanes[1];
         // A stop leaves the files being hashed as they are: nothing is recorded for them.
-        if ((!first.busy() && !second.busy()) || m_abortRequested)
+        const bool anyBusy =
+            std::any_of(std::begin(lanes), std::end(lanes), [](const HashLane& lane) { return lane.busy(); });
+        if (!anyBusy || m_abortRequested)
             break;
-        first.readBlock();
-        second.readBlock();
-        Md5::addData(first.md5, first.buffer.constData(), qMax<qint64>(first.length, 0), second.md5,
-                     second.buffer.constData(), qMax<qint64>(second.length, 0));
+        Md5* streams[kHashLanes];
+        const char* blocks[kHashLanes];
+        qint64 lengths[kHashLanes];
+        int count = 0;
+        for (HashLane& lane : lanes) {
+            lane.readBlock();
+            if (lane.length > 0) {
+                streams[count] = &lane.md5;
+                blocks[count] = lane.buffer.constData();
+                lengths[count++] = lane.length;
+            }
+        }
+        Md5::addData(streams, blocks, lengths, count);
         for (HashLane& lane : lanes) {
             if (!lane.busy())
                 continue;

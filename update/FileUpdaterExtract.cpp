@@ -1,6 +1,6 @@
 // The pool tasks of FileUpdater that put a downloaded file in place: extraction of a full archive (checked
 // against the table of contents before it replaces anything) or a delta patch. Small full archives waiting
-// together are extracted two at a time, so that their MD5s are computed side by side.
+// together are extracted several at a time, so that their MD5s are computed side by side.
 
 #include "update/FileUpdater.h"
 
@@ -20,8 +20,11 @@
 
 namespace {
 
-// How many waiting archives a task looks at to find the one to extract beside its first.
-constexpr int kPartnerChoices = 8;
+// A task extracts up to this many waiting archives of up to this many bytes together (their MD5s are computed
+// side by side, eight in the lanes of vector registers), choosing among this many.
+constexpr int kBatchCount = 8;
+constexpr qint64 kBatchBytes = 16 * 1024 * 1024;
+constexpr int kBatchChoices = 16;
 
 FileUpdater::Cause causeOf(Zip::Failure failure)
 {
@@ -79,34 +82,36 @@ int FileUpdater::archivesWaiting() const
     return int(m_readyArchives.size());
 }
 
-// Pool thread: one task per queued archive, so a task may find the queue emptied by others.
+// Pool thread: one task per queued archive, so a task may find the queue emptied by others. A task takes the
+// first waiting archive and those closest to it in size among the next few (what a file has beyond the
+// others is hashed alone), within a count and a total size.
 QString FileUpdater::UpdateReadyArchives()
 {
-    QVector<ReadyArchive> taken;
+    std::vector<ReadyArchive> taken;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_readyArchives.empty()) {
-            taken.append(std::move(m_readyArchives.front()));
-            m_readyArchives.pop_front();
-        }
-        // The partner closest in size among the next few: what one file has beyond the other is hashed alone.
-        const qint64 size = taken.isEmpty() ? 0 : taken.first().file.fileSize;
+        if (m_readyArchives.empty())
+            return QString();
+        taken.push_back(std::move(m_readyArchives.front()));
+        m_readyArchives.pop_front();
+        const qint64 size = taken.front().file.fileSize;
+        qint64 total = size;
         const auto distance = [size](const ReadyArchive& ready) { return qAbs(ready.file.fileSize - size); };
-        const auto choices = m_readyArchives.begin() + qMin<qint64>(qint64(m_readyArchives.size()), kPartnerChoices);
-        const auto partner =
-            std::min_element(m_readyArchives.begin(), choices,
-                             [&](const ReadyArchive& a, const ReadyArchive& b) { return distance(a) < distance(b); });
-        if (partner != choices) {
-            taken.append(std::move(*partner));
-            m_readyArchives.erase(partner);
+        const auto choices = m_readyArchives.begin() + qMin<qint64>(qint64(m_readyArchives.size()), kBatchChoices);
+        std::stable_sort(m_readyArchives.begin(), choices,
+                         [&](const ReadyArchive& a, const ReadyArchive& b) { return distance(a) < distance(b); });
+        auto next = m_readyArchives.begin();
+        while (next != choices && int(taken.size()) < kBatchCount && total + next->file.fileSize <= kBatchBytes) {
+            total += next->file.fileSize;
+            taken.push_back(std::move(*next));
+            ++next;
         }
+        m_readyArchives.erase(m_readyArchives.begin(), next);
     }
     if (taken.size() == 1)
         return UpdateFile(taken[0].file, taken[0].archive, false, nullptr, taken[0].data);
-    if (taken.size() == 2) {
-        ++m_pairedExtractions;
-        updatePair(taken[0], taken[1]);
-    }
+    ++m_batchedExtractions;
+    updateBatch(taken);
     return QString();
 }
 
@@ -126,34 +131,42 @@ QString FileUpdater::UpdateFile(const FileInfo& file, const QString& archive, bo
     return finishUpdate(file, archive, isPatch, updated);
 }
 
-void FileUpdater::updatePair(const ReadyArchive& first, const ReadyArchive& second)
+void FileUpdater::updateBatch(const std::vector<ReadyArchive>& archives)
 {
-    const ReadyArchive* archives[2] = {&first, &second};
-    std::unique_ptr<Zip> zips[2];
-    bool extracted[2];
-    QString errors[2];
-    Cause causes[2] = {Cause::LocalWrite, Cause::LocalWrite};
-    for (int i = 0; i < 2; ++i) {
-        zips[i] = openArchive(archives[i]->archive, archives[i]->data);
-        prepareZip(*zips[i], archives[i]->file);
-        zips[i]->SetKeepInflated(true);
-        extracted[i] = extractStaged(archives[i]->file, *zips[i], errors[i], causes[i]);
+    struct Extraction
+    {
+        std::unique_ptr<Zip> zip;
+        bool extracted = false;
+        QString error;
+        Cause cause = Cause::LocalWrite;
+        Md5 digest;
+    };
+    std::vector<Extraction> extractions(archives.size());
+    std::vector<Md5*> streams;
+    std::vector<const char*> data;
+    std::vector<qint64> lengths;
+    for (size_t i = 0; i < archives.size(); ++i) {
+        Extraction& extraction = extractions[i];
+        extraction.zip = openArchive(archives[i].archive, archives[i].data);
+        prepareZip(*extraction.zip, archives[i].file);
+        extraction.zip->SetKeepInflated(true);
+        extraction.extracted = extractStaged(archives[i].file, *extraction.zip, extraction.error, extraction.cause);
+        // Entries inflated in memory are hashed below, side by side; others were hashed as they were written.
+        if (extraction.extracted && extraction.zip->keptInflated()) {
+            streams.push_back(&extraction.digest);
+            data.push_back(extraction.zip->inflatedData().constData());
+            lengths.push_back(extraction.zip->inflatedData().size());
+        }
     }
-    // Entries inflated in memory are hashed here, side by side; others were hashed as they were written.
-    bool kept[2];
-    for (int i = 0; i < 2; ++i)
-        kept[i] = extracted[i] && zips[i]->keptInflated();
-    Md5 digests[2];
-    const QByteArray& firstData = zips[0]->inflatedData();
-    const QByteArray& secondData = zips[1]->inflatedData();
-    Md5::addData(digests[0], firstData.constData(), kept[0] ? firstData.size() : 0, digests[1], secondData.constData(),
-                 kept[1] ? secondData.size() : 0);
-    for (int i = 0; i < 2; ++i) {
-        const FileInfo& file = archives[i]->file;
-        const QString md5 = kept[i] ? digests[i].hex() : zips[i]->md5Hex();
-        const bool updated = extracted[i] && acceptStaged(file, md5, zips[i]->sha256Hex(), errors[i], causes[i]);
-        settleExtraction(file, archives[i]->archive, updated, errors[i], causes[i]);
-        finishUpdate(file, archives[i]->archive, false, updated);
+    Md5::addData(streams.data(), data.data(), lengths.data(), int(streams.size()));
+    for (size_t i = 0; i < archives.size(); ++i) {
+        Extraction& extraction = extractions[i];
+        const FileInfo& file = archives[i].file;
+        const QString md5 = extraction.zip->keptInflated() ? extraction.digest.hex() : extraction.zip->md5Hex();
+        const bool updated = extraction.extracted &&
+                             acceptStaged(file, md5, extraction.zip->sha256Hex(), extraction.error, extraction.cause);
+        settleExtraction(file, archives[i].archive, updated, extraction.error, extraction.cause);
+        finishUpdate(file, archives[i].archive, false, updated);
     }
 }
 

@@ -2,7 +2,15 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <vector>
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define MD5_EIGHT_LANES_AVAILABLE 1
+#endif
 
 namespace {
 
@@ -135,6 +143,195 @@ const unsigned char* bytes(const char* data)
     return reinterpret_cast<const unsigned char*>(data);
 }
 
+std::atomic<int> vectorLanesAllowed{int(Md5::VectorLanes::Best)};
+
+// Whole blocks of one stream, waiting to be compressed into its state.
+struct BlockRun
+{
+    quint32* state;
+    const unsigned char* data;
+    size_t blocks;
+};
+
+// The runs two at a time, the last one alone.
+void compressInPairs(std::vector<BlockRun>& runs)
+{
+    size_t i = 0;
+    for (; i + 1 < runs.size(); i += 2) {
+        BlockRun& first = runs[i];
+        BlockRun& second = runs[i + 1];
+        const size_t paired = std::min(first.blocks, second.blocks);
+        compressTwo(first.state, first.data, second.state, second.data, paired);
+        compress(first.state, first.data + paired * 64, first.blocks - paired);
+        compress(second.state, second.data + paired * 64, second.blocks - paired);
+    }
+    if (i < runs.size())
+        compress(runs[i].state, runs[i].data, runs[i].blocks);
+}
+
+#ifdef MD5_EIGHT_LANES_AVAILABLE
+
+constexpr int kLanes = 8;
+
+// Eight streams in the eight 32-bit lanes of AVX2 registers: every step is a handful of vector operations
+// for all of them, several times the throughput of scalar code on one core.
+#define MD5_V_MD5_F(x, y, z) _mm256_xor_si256(z, _mm256_and_si256(x, _mm256_xor_si256(y, z)))
+#define MD5_V_MD5_G(x, y, z) _mm256_xor_si256(y, _mm256_and_si256(z, _mm256_xor_si256(x, y)))
+#define MD5_V_MD5_H(x, y, z) _mm256_xor_si256(_mm256_xor_si256(x, y), z)
+#define MD5_V_MD5_I(x, y, z) _mm256_xor_si256(y, _mm256_or_si256(x, _mm256_xor_si256(z, ones)))
+#define MD5_EIGHT(f, a, b, c, d, k, t, s)                                                                              \
+    {                                                                                                                  \
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(a, MD5_V_##f(b, c, d)),                                  \
+                                             _mm256_add_epi32(words[k], _mm256_set1_epi32(int(quint32(t)))));          \
+        a = _mm256_add_epi32(b, _mm256_or_si256(_mm256_slli_epi32(sum, s), _mm256_srli_epi32(sum, 32 - s)));           \
+    }
+
+// rows[i] holds words 0-7 (or 8-15) of lane i's block; afterwards words[w] holds word w of every lane.
+__attribute__((target("avx2"))) inline void transpose(const __m256i* rows, __m256i* words)
+{
+    __m256i pairs[8], quads[8];
+    for (int i = 0; i < 8; i += 2) {
+        pairs[i] = _mm256_unpacklo_epi32(rows[i], rows[i + 1]);
+        pairs[i + 1] = _mm256_unpackhi_epi32(rows[i], rows[i + 1]);
+    }
+    for (int i = 0; i < 8; i += 4) {
+        quads[i] = _mm256_unpacklo_epi64(pairs[i], pairs[i + 2]);
+        quads[i + 1] = _mm256_unpackhi_epi64(pairs[i], pairs[i + 2]);
+        quads[i + 2] = _mm256_unpacklo_epi64(pairs[i + 1], pairs[i + 3]);
+        quads[i + 3] = _mm256_unpackhi_epi64(pairs[i + 1], pairs[i + 3]);
+    }
+    for (int w = 0; w < 4; ++w) {
+        words[w] = _mm256_permute2x128_si256(quads[w], quads[w + 4], 0x20);
+        words[w + 4] = _mm256_permute2x128_si256(quads[w], quads[w + 4], 0x31);
+    }
+}
+
+// With AVX-512 on the same 256-bit registers a round function is one ternary-logic operation and a rotation
+// one more (constants: the function applied to 0xf0, 0xcc and 0xaa).
+#define MD5_T_MD5_F(x, y, z) _mm256_ternarylogic_epi32(x, y, z, 0xca)
+#define MD5_T_MD5_G(x, y, z) _mm256_ternarylogic_epi32(x, y, z, 0xe4)
+#define MD5_T_MD5_H(x, y, z) _mm256_ternarylogic_epi32(x, y, z, 0x96)
+#define MD5_T_MD5_I(x, y, z) _mm256_ternarylogic_epi32(x, y, z, 0x39)
+#define MD5_EIGHT_TERNARY(f, a, b, c, d, k, t, s)                                                                      \
+    {                                                                                                                  \
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(a, MD5_T_##f(b, c, d)),                                  \
+                                             _mm256_add_epi32(words[k], _mm256_set1_epi32(int(quint32(t)))));          \
+        a = _mm256_add_epi32(b, _mm256_rol_epi32(sum, s));                                                             \
+    }
+
+// compressEight*(registers, data, stride, blocks): blocks blocks of each lane; registers[r] holds register r of
+// every lane, data[i] lane i's next block, which moves on by stride[i] bytes per block (0 for a lane without a
+// stream).
+#define MD5_DEFINE_COMPRESS_EIGHT(name, features, STEP)                                                                \
+    __attribute__((target(features))) void name(quint32(*registers)[kLanes], const unsigned char** data,               \
+                                                const size_t* stride, size_t blocks)                                   \
+    {                                                                                                                  \
+        const __m256i ones = _mm256_set1_epi32(-1);                                                                    \
+        (void)ones;                                                                                                    \
+        __m256i state[4];                                                                                              \
+        for (int r = 0; r < 4; ++r)                                                                                    \
+            state[r] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(registers[r]));                             \
+        for (; blocks > 0; --blocks) {                                                                                 \
+            __m256i rows[kLanes], words[16];                                                                           \
+            for (int half = 0; half < 2; ++half) {                                                                     \
+                for (int i = 0; i < kLanes; ++i)                                                                       \
+                    rows[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data[i] + 32 * half));               \
+                transpose(rows, words + 8 * half);                                                                     \
+            }                                                                                                          \
+            for (int i = 0; i < kLanes; ++i)                                                                           \
+                data[i] += stride[i];                                                                                  \
+            __m256i a = state[0], b = state[1], c = state[2], d = state[3];                                            \
+            MD5_ALL_STEPS(STEP)                                                                                        \
+            state[0] = _mm256_add_epi32(state[0], a);                                                                  \
+            state[1] = _mm256_add_epi32(state[1], b);                                                                  \
+            state[2] = _mm256_add_epi32(state[2], c);                                                                  \
+            state[3] = _mm256_add_epi32(state[3], d);                                                                  \
+        }                                                                                                              \
+        for (int r = 0; r < 4; ++r)                                                                                    \
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(registers[r]), state[r]);                                   \
+    }
+
+MD5_DEFINE_COMPRESS_EIGHT(compressEightAvx2, "avx2", MD5_EIGHT)
+MD5_DEFINE_COMPRESS_EIGHT(compressEightAvx512, "avx2,avx512f,avx512vl", MD5_EIGHT_TERNARY)
+
+using CompressEight = void (*)(quint32 (*)[kLanes], const unsigned char**, const size_t*, size_t);
+
+CompressEight compressEightKernel()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    const auto allowed = Md5::VectorLanes(vectorLanesAllowed.load());
+    if (avx512 && allowed == Md5::VectorLanes::Best)
+        return compressEightAvx512;
+    return avx2 && allowed != Md5::VectorLanes::None ? compressEightAvx2 : nullptr;
+}
+
+bool eightLanesAvailable()
+{
+    return compressEightKernel() != nullptr;
+}
+
+// The longest runs first, each in a free lane; the lanes go on together for as many blocks as the shortest
+// active run has left, then the finished ones take the next runs. When a single run is left it goes alone.
+void compressInLanes(std::vector<BlockRun>& runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const BlockRun& a, const BlockRun& b) { return a.blocks > b.blocks; });
+    static const unsigned char idleBlock[64] = {};
+    BlockRun* lanes[kLanes] = {};
+    size_t next = 0;
+    for (;;) {
+        int active = 0;
+        size_t together = 0;
+        for (BlockRun*& lane : lanes) {
+            if (!lane && next < runs.size())
+                lane = &runs[next++];
+            if (lane) {
+                together = active == 0 ? lane->blocks : std::min(together, lane->blocks);
+                ++active;
+            }
+        }
+        if (active < 2)
+            break;
+        quint32 registers[4][kLanes] = {};
+        const unsigned char* data[kLanes];
+        size_t stride[kLanes];
+        for (int i = 0; i < kLanes; ++i) {
+            data[i] = lanes[i] ? lanes[i]->data : idleBlock;
+            stride[i] = lanes[i] ? 64 : 0;
+            for (int r = 0; r < 4 && lanes[i]; ++r)
+                registers[r][i] = lanes[i]->state[r];
+        }
+        compressEightKernel()(registers, data, stride, together);
+        for (int i = 0; i < kLanes; ++i) {
+            if (!lanes[i])
+                continue;
+            for (int r = 0; r < 4; ++r)
+                lanes[i]->state[r] = registers[r][i];
+            lanes[i]->data += together * 64;
+            lanes[i]->blocks -= together;
+            if (lanes[i]->blocks == 0)
+                lanes[i] = nullptr;
+        }
+    }
+    for (BlockRun* lane : lanes) {
+        if (lane)
+            compress(lane->state, lane->data, lane->blocks);
+    }
+}
+
+#endif
+
+void compressAll(std::vector<BlockRun>& runs)
+{
+#ifdef MD5_EIGHT_LANES_AVAILABLE
+    if (runs.size() > 1 && eightLanesAvailable()) {
+        compressInLanes(runs);
+        return;
+    }
+#endif
+    compressInPairs(runs);
+}
+
 } // namespace
 
 void Md5::addData(const char* data, qint64 length)
@@ -164,21 +361,51 @@ void Md5::addData(const char* data, qint64 length)
 void Md5::addData(Md5& first, const char* firstData, qint64 firstLength, Md5& second, const char* secondData,
                   qint64 secondLength)
 {
-    // Whole blocks go side by side while neither stream holds a partial block; the rest one by one.
-    if (&first != &second && first.m_pendingLength == 0 && second.m_pendingLength == 0) {
-        const qint64 paired = qMin(firstLength, secondLength) / 64;
-        if (paired > 0) {
-            compressTwo(first.m_state, bytes(firstData), second.m_state, bytes(secondData), size_t(paired));
-            first.m_length += quint64(paired * 64);
-            second.m_length += quint64(paired * 64);
-            firstData += paired * 64;
-            secondData += paired * 64;
-            firstLength -= paired * 64;
-            secondLength -= paired * 64;
+    if (&first == &second) {
+        first.addData(firstData, firstLength);
+        first.addData(secondData, secondLength);
+        return;
+    }
+    Md5* const streams[2] = {&first, &second};
+    const char* const data[2] = {firstData, secondData};
+    const qint64 lengths[2] = {firstLength, secondLength};
+    addData(streams, data, lengths, 2);
+}
+
+void Md5::addData(Md5* const* streams, const char* const* data, const qint64* lengths, int count)
+{
+    std::vector<BlockRun> runs;
+    runs.reserve(size_t(count));
+    std::vector<qint64> done(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        Md5& stream = *streams[i];
+        // A partial block is completed on its own first; then whole blocks wait for the lanes.
+        if (stream.m_pendingLength > 0) {
+            done[size_t(i)] = qMin<qint64>(64 - stream.m_pendingLength, lengths[i]);
+            stream.addData(data[i], done[size_t(i)]);
+        }
+        const qint64 whole = stream.m_pendingLength == 0 ? (lengths[i] - done[size_t(i)]) / 64 : 0;
+        if (whole > 0) {
+            runs.push_back(BlockRun{stream.m_state, bytes(data[i] + done[size_t(i)]), size_t(whole)});
+            stream.m_length += quint64(whole * 64);
+            done[size_t(i)] += whole * 64;
         }
     }
-    first.addData(firstData, firstLength);
-    second.addData(secondData, secondLength);
+    compressAll(runs);
+    for (int i = 0; i < count; ++i)
+        streams[i]->addData(data[i] + done[size_t(i)], lengths[i] - done[size_t(i)]);
+}
+
+bool Md5::setVectorLanes(VectorLanes lanes)
+{
+    vectorLanesAllowed = int(lanes);
+#ifdef MD5_EIGHT_LANES_AVAILABLE
+    if (lanes == VectorLanes::Best)
+        return compressEightKernel() == compressEightAvx512;
+    if (lanes == VectorLanes::Avx2)
+        return compressEightKernel() == compressEightAvx2;
+#endif
+    return lanes == VectorLanes::None;
 }
 
 QByteArray Md5::result() const

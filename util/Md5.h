@@ -5,7 +5,8 @@
 // One MD5 stream is a chain of steps, each waiting for the one before: a core runs it at a fraction of
 // what its units could do. Two independent streams interleaved step by step fill those gaps and take little
 // more time than one (about 1.8 times the throughput here), so a thread that hashes many files hashes two
-// at once with addData(first, ..., second, ...).
+// at once with addData(first, ..., second, ...), or many at once, eight in the lanes of vector registers
+// where the processor has them.
 //
 // Results equal QCryptographicHash's MD5 for any split of the data into calls.
 
@@ -19,6 +20,20 @@ public:
     // Adds data to each of two different streams; the lengths may differ.
     static void addData(Md5& first, const char* firstData, qint64 firstLength, Md5& second, const char* secondData,
                         qint64 secondLength);
+    // Adds data[i] to each of count different streams; the lengths may differ. Whole blocks of up to eight
+    // streams are hashed together in the lanes of vector registers on processors with AVX2 (2.5 times the
+    // throughput of two streams side by side; 4 times with AVX-512), else two by two.
+    static void addData(Md5* const* streams, const char* const* data, const qint64* lengths, int count);
+    // Which code hashes many streams: the best the processor has (the default), AVX2 even where AVX-512 is
+    // there, or two by two without vector lanes. Tests check each path with it; true when the processor has
+    // what was asked for.
+    enum class VectorLanes
+    {
+        None,
+        Avx2,
+        Best
+    };
+    static bool setVectorLanes(VectorLanes lanes);
     // The digest of everything added so far (16 bytes); the stream may go on afterwards.
     QByteArray result() const;
     // The digest as 32 lower-case hexadecimal characters.

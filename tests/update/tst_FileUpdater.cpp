@@ -34,7 +34,7 @@ FileUpdater::FileInfo fileAt(const QString& gameFolder, const QString& key, cons
 }
 
 // Keeps every thread of the global pool waiting until the given number of downloaded archives waits for
-// extraction, so that they are extracted in pairs.
+// extraction, so that they are extracted together.
 class PoolHold
 {
 public:
@@ -306,7 +306,7 @@ void tst_FileUpdater::installsGameFromNginx()
     QSignalSpy downloaded(&updater, &FileUpdater::downloadProgress);
     const PoolHold hold(updater, records.size() - 1); // all but version.txt
     QVERIFY2(UpdaterRun::update(updater, &error), qPrintable(error));
-    QCOMPARE(updater.pairedExtractions(), (records.size() - 1) / 2); // all but version.txt
+    QCOMPARE(updater.batchedExtractions(), 1); // all but version.txt, extracted together
     QCOMPARE(updater.archivesInMemory(), records.size() - 1);
 
     for (auto it = m_v2.cbegin(); it != m_v2.cend(); ++it)
@@ -447,7 +447,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     QTemporaryDir downloads;
     FileUpdater updater;
     updater.Setup(&m_network, QByteArray(), downloads.path(), QStringList(), release.nginx.httpUrl().toString());
-    // The whole release, its archives held until all are on disk: the damaged one is extracted in a pair.
+    // The whole release, its archives held until all are downloaded: the damaged one is extracted with others.
     const auto records =
         recordsFor(release.tree.path(), release.nginx.httpUrl(), m_version2, Version(), game.path(), downloads.path());
     for (const auto& record : records)
@@ -455,7 +455,7 @@ void tst_FileUpdater::corruptArchiveLeavesInstalledFile()
     QVERIFY(UpdaterRun::check(updater, true));
     const PoolHold hold(updater, records.size() - 1);
     QVERIFY(!UpdaterRun::update(updater, &error));
-    QVERIFY(updater.pairedExtractions() > 0);
+    QVERIFY(updater.batchedExtractions() > 0);
     QVERIFY2(error.contains("from the update server is damaged: failed to unzip file level0.bin"), qPrintable(error));
     QCOMPARE(read(game.filePath("data/level0.bin")), QByteArray("installed before"));
 }
