@@ -61,13 +61,13 @@ std::unique_ptr<Zip> openArchive(const QString& archive, const std::shared_ptr<Q
 } // namespace
 
 // Main thread, under m_mutex: a downloaded archive goes to a pool thread. Small full archives wait in a queue
-// that every task looks at, so that a task finding two there takes both.
+// that every task looks at, so that a task finding several there takes them together.
 void FileUpdater::queueUpdate(const FileInfo& file, const QString& archive, bool isPatch,
                               const std::shared_ptr<StreamExtractor>& stream, const std::shared_ptr<QByteArray>& data)
 {
-    const bool pairable = !isPatch && !stream && !file.paths.isVersionFile && file.fileSize <= Zip::InMemoryBytes &&
-                          file.compressedSize <= Zip::InMemoryBytes;
-    if (!pairable) {
+    const bool batchable = !isPatch && !stream && !file.paths.isVersionFile && file.fileSize <= Zip::InMemoryBytes &&
+                           file.compressedSize <= Zip::InMemoryBytes;
+    if (!batchable) {
         m_updateTasks.append(QtConcurrent::run(QThreadPool::globalInstance(), this, &FileUpdater::UpdateFile, file,
                                                archive, isPatch, stream, data));
         return;

@@ -25,7 +25,7 @@ constexpr int kDownloadTimeoutSeconds = 15;
 constexpr int kMaxDownloadPathLength = 250;
 // Small archives downloaded into memory hold at most this much together (downloads in flight, archives
 // waiting for extraction or being extracted); the others go to their download files.
-constexpr qint64 kArchiveMemoryBudget = 64 * 1024 * 1024;
+constexpr qint64 kArchiveMemoryBudget = 32 * 1024 * 1024;
 
 } // namespace
 
