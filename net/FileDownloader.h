@@ -195,6 +195,7 @@ private:
     void rejectCertificate(bool beforeRequest);
     void keepSessionTicket();
     bool writeAvailableData();
+    bool readIntoMemory(qint64& length);
     bool writeChunk(const QByteArray& data);
     void handleFinishedAnswer(int status, QNetworkReply::NetworkError eError);
     void handleFailedAnswer(int status, QNetworkReply::NetworkError eError);

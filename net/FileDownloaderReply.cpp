@@ -180,34 +180,53 @@ void FileDownloader::onReadyRead()
 
 bool FileDownloader::writeAvailableData()
 {
-    const QByteArray data = m_reply->readAll();
-    m_bytesReceived += data.size();
-    if (data.isEmpty())
+    qint64 length = 0;
+    if (m_memoryOpen) {
+        if (!readIntoMemory(length))
+            return false;
+    } else {
+        const QByteArray data = m_reply->readAll();
+        length = data.size();
+        m_bytesReceived += length;
+        if (!data.isEmpty() && !writeChunk(data))
+            return false;
+    }
+    if (length == 0)
         return true;
-    if (!writeChunk(data))
-        return false;
     const qint64 elapsed = elapsedMilliseconds();
     if (elapsed > 0)
-        m_bytesPerSecond = qint64(data.size()) * 1000 / elapsed;
-    m_reportedWritten += data.size();
-    emit bytesWritten(data.size(), m_bytesPerSecond);
+        m_bytesPerSecond = length * 1000 / elapsed;
+    m_reportedWritten += length;
+    emit bytesWritten(length, m_bytesPerSecond);
+    return true;
+}
+
+// The body goes from the reply straight into the memory target (reserved by its owner), with no chunk copied
+// in between. A body that would grow past the expected size ends the transfer before it is kept.
+bool FileDownloader::readIntoMemory(qint64& length)
+{
+    const qint64 available = m_reply->bytesAvailable();
+    const qint64 start = m_memory->size();
+    if (available <= 0)
+        return true;
+    if (start + available > m_expectedSize) {
+        m_bytesReceived += available;
+        LOG_ERROR() << "Wrong downloaded size of file " << m_localFilePath << ", should be " << m_expectedSize
+                    << ", but is more than " << start + available;
+        finishWithError({QNetworkReply::UnknownContentError,
+                         QStringLiteral("Downloaded file has wrong file size! \n") + lastUrlSections()});
+        return false;
+    }
+    m_memory->resize(int(start + available));
+    length = qMax<qint64>(m_reply->read(m_memory->data() + start, available), 0);
+    m_memory->resize(int(start + length));
+    m_bytesReceived += length;
     return true;
 }
 
 // A failed or short write ends the transfer at once: the file on disk is not what was received.
 bool FileDownloader::writeChunk(const QByteArray& data)
 {
-    if (m_memoryOpen) {
-        if (m_memory->size() + data.size() <= m_expectedSize) {
-            m_memory->append(data);
-            return true;
-        }
-        LOG_ERROR() << "Wrong downloaded size of file " << m_localFilePath << ", should be " << m_expectedSize
-                    << ", but is more than " << m_memory->size() + data.size();
-        finishWithError({QNetworkReply::UnknownContentError,
-                         QStringLiteral("Downloaded file has wrong file size! \n") + lastUrlSections()});
-        return false;
-    }
     const WriteOutcome outcome = m_chunkWriter(*m_file, data);
     if (outcome.written == data.size())
         return true;
