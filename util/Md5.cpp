@@ -7,9 +7,18 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// GCC and Clang compile each kernel for its instruction set and ask the processor at run time; MSVC compiles
+// intrinsics anywhere, and the processor is asked with cpuid. MinGW is left out: its GCC keeps 32-byte vectors
+// on a stack that Windows aligns to 16 bytes only, which faults.
+#if defined(__GNUC__) && !defined(_WIN32) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
 #define MD5_EIGHT_LANES_AVAILABLE 1
+#define MD5_TARGET(features) __attribute__((target(features)))
+#elif defined(_MSC_VER) && !defined(__clang__) && defined(_M_X64)
+#include <immintrin.h>
+#include <intrin.h>
+#define MD5_EIGHT_LANES_AVAILABLE 1
+#define MD5_TARGET(features)
 #endif
 
 namespace {
@@ -187,7 +196,7 @@ constexpr int kLanes = 8;
     }
 
 // rows[i] holds words 0-7 (or 8-15) of lane i's block; afterwards words[w] holds word w of every lane.
-__attribute__((target("avx2"))) inline void transpose(const __m256i* rows, __m256i* words)
+MD5_TARGET("avx2") inline void transpose(const __m256i* rows, __m256i* words)
 {
     __m256i pairs[8], quads[8];
     for (int i = 0; i < 8; i += 2) {
@@ -223,8 +232,8 @@ __attribute__((target("avx2"))) inline void transpose(const __m256i* rows, __m25
 // every lane, data[i] lane i's next block, which moves on by stride[i] bytes per block (0 for a lane without a
 // stream).
 #define MD5_DEFINE_COMPRESS_EIGHT(name, features, STEP)                                                                \
-    __attribute__((target(features))) void name(quint32(*registers)[kLanes], const unsigned char** data,               \
-                                                const size_t* stride, size_t blocks)                                   \
+    MD5_TARGET(features)                                                                                               \
+    void name(quint32(*registers)[kLanes], const unsigned char** data, const size_t* stride, size_t blocks)            \
     {                                                                                                                  \
         const __m256i ones = _mm256_set1_epi32(-1);                                                                    \
         (void)ones;                                                                                                    \
@@ -256,10 +265,41 @@ MD5_DEFINE_COMPRESS_EIGHT(compressEightAvx512, "avx2,avx512f,avx512vl", MD5_EIGH
 
 using CompressEight = void (*)(quint32 (*)[kLanes], const unsigned char**, const size_t*, size_t);
 
+struct VectorSupport
+{
+    bool avx2 = false;
+    bool avx512 = false; // with the 256-bit forms (VL) used here
+};
+
+VectorSupport detectVectorSupport()
+{
+    VectorSupport support;
+#if defined(_MSC_VER) && !defined(__clang__)
+    int info[4];
+    __cpuid(info, 0);
+    if (info[0] < 7)
+        return support;
+    __cpuid(info, 1);
+    const bool osSavesVectors = (info[2] & (1 << 27)) != 0 && (info[2] & (1 << 28)) != 0; // OSXSAVE, AVX
+    if (!osSavesVectors)
+        return support;
+    const unsigned long long enabled = _xgetbv(0);
+    __cpuidex(info, 7, 0);
+    support.avx2 = (enabled & 0x6) == 0x6 && (info[1] & (1 << 5)) != 0;
+    support.avx512 =
+        support.avx2 && (enabled & 0xe6) == 0xe6 && (info[1] & (1 << 16)) != 0 && (unsigned(info[1]) & (1u << 31)) != 0;
+#else
+    support.avx2 = __builtin_cpu_supports("avx2");
+    support.avx512 = support.avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+#endif
+    return support;
+}
+
 CompressEight compressEightKernel()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    static const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    static const VectorSupport support = detectVectorSupport();
+    const bool avx2 = support.avx2;
+    const bool avx512 = support.avx512;
     const auto allowed = Md5::VectorLanes(vectorLanesAllowed.load());
     if (avx512 && allowed == Md5::VectorLanes::Best)
         return compressEightAvx512;

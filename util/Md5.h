@@ -1,12 +1,11 @@
 #pragma once
 
-// MD5 of a stream of bytes, and of two streams side by side.
+// MD5 of a stream of bytes, and of several streams side by side.
 //
 // One MD5 stream is a chain of steps, each waiting for the one before: a core runs it at a fraction of
-// what its units could do. Two independent streams interleaved step by step fill those gaps and take little
-// more time than one (about 1.8 times the throughput here), so a thread that hashes many files hashes two
-// at once with addData(first, ..., second, ...), or many at once, eight in the lanes of vector registers
-// where the processor has them.
+// what its units could do. Independent streams hashed together fill those gaps: two interleaved step by step
+// take little more time than one (about 1.8 times the throughput), eight in the lanes of vector registers
+// give 4 to 8 times the throughput of one. A thread that hashes many files therefore hashes them together.
 //
 // Results equal QCryptographicHash's MD5 for any split of the data into calls.
 
