@@ -1,5 +1,7 @@
 #include "publish/SingleEntryZip.h"
 
+#include "util/ZipLibrary.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -49,6 +51,7 @@ using ArchivePtr = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
 ArchivePtr openForReading(const QString& zipPath, QString& error)
 {
+    PrepareZipLibrary();
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code);
     if (!archive)
@@ -126,6 +129,7 @@ zip_uint32_t unixMode(const QString& sourcePath)
 bool SingleEntryZip::write(const QString& zipPath, const QString& entryName, const QString& sourcePath,
                            const QByteArray& content, int level, QString& error)
 {
+    PrepareZipLibrary();
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {

@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "update/StreamDigest.h"
 #include "update/UpdateFormats.h"
+#include "util/ZipLibrary.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -89,6 +90,7 @@ void allowReplacing(const QString& path)
 
 Zip::Zip(const QString& archivePath, QObject* parent) : QObject(parent), m_archivePath(archivePath)
 {
+    PrepareZipLibrary();
     int code = ZIP_ER_OK;
     m_archive = zip_open(libzipPath(archivePath).constData(), ZIP_RDONLY, &code);
     if (!m_archive)
@@ -98,6 +100,7 @@ Zip::Zip(const QString& archivePath, QObject* parent) : QObject(parent), m_archi
 Zip::Zip(const QByteArray& archiveData, const QString& archiveName, QObject* parent)
     : QObject(parent), m_archivePath(archiveName), m_archiveData(archiveData)
 {
+    PrepareZipLibrary();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source =
